@@ -1,0 +1,146 @@
+#include "shell/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace kor {
+namespace {
+
+QChar g_separator = QLatin1Char('.');
+
+bool IsSkipped(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Parses sign, digits, one separator and an exponent from chars[pos]; returns the ASCII form
+// for strtod and advances pos past what was taken. `skip` drops blanks between characters.
+std::string ScanNumber(const QString& text, qsizetype& pos, QChar separator, bool skip) {
+    std::string out;
+    auto peek = [&]() -> QChar {
+        if (skip) {
+            while (pos < text.size() && IsSkipped(text[pos])) ++pos;
+        }
+        return pos < text.size() ? text[pos] : QChar();
+    };
+    QChar c = peek();
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+        out += char(c.unicode());
+        ++pos;
+    }
+    bool digits = false;
+    bool point = false;
+    for (c = peek(); !c.isNull(); c = peek()) {
+        if (IsDigit(c)) {
+            out += char(c.unicode());
+            digits = true;
+        } else if (c == separator && !point) {
+            out += '.';
+            point = true;
+        } else {
+            break;
+        }
+        ++pos;
+    }
+    if (!digits) return {};
+    const qsizetype beforeExponent = pos;
+    c = peek();
+    if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+        std::string exponent = "e";
+        ++pos;
+        c = peek();
+        if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+            exponent += char(c.unicode());
+            ++pos;
+        }
+        bool expDigits = false;
+        for (c = peek(); IsDigit(c); c = peek()) {
+            exponent += char(c.unicode());
+            expDigits = true;
+            ++pos;
+        }
+        if (expDigits) {
+            out += exponent;
+        } else {
+            pos = beforeExponent;
+        }
+    }
+    return out;
+}
+
+// from_chars ignores the C locale, which QCoreApplication sets from the environment.
+double ToDouble(const std::string& ascii) {
+    const char* first = ascii.data();
+    if (*first == '+') ++first;
+    double value = 0;
+    const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: tell the two apart by the decimal exponent.
+        const auto e = ascii.find('e');
+        const auto point = ascii.find('.');
+        const bool huge = e != std::string::npos
+                              ? ascii[e + 1] != '-'
+                              : (point == std::string::npos ? ascii.size() : point) > 300;
+        if (!huge) return 0.0;
+        return (*first == '-' ? -1.0 : 1.0) * HUGE_VAL;
+    }
+    return value;
+}
+
+QString WithSeparator(QString text) {
+    if (g_separator != QLatin1Char('.')) text.replace(QLatin1Char('.'), g_separator);
+    return text;
+}
+
+// 'g' formatting with the exponent written as the editor always showed it: 1E+20, 1E-05.
+QString Shortest(double x, int digits) {
+    if (x == 0) return QStringLiteral("0");
+    QString text = QString::number(x, 'g', digits);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        QString mantissa = text.left(e);
+        QString exponent = text.mid(e + 1);
+        QChar sign = exponent[0];
+        exponent = exponent.mid(1);
+        while (exponent.size() < 2) exponent.prepend(QLatin1Char('0'));
+        text = mantissa + QLatin1Char('E') + sign + exponent;
+    }
+    return WithSeparator(text);
+}
+
+}  // namespace
+
+double LeadNumber(const QString& text) {
+    qsizetype pos = 0;
+    const std::string ascii = ScanNumber(text, pos, QLatin1Char('.'), true);
+    return ascii.empty() ? 0.0 : ToDouble(ascii);
+}
+
+std::optional<double> StrictNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype pos = 0;
+    const std::string ascii = ScanNumber(trimmed, pos, g_separator, false);
+    if (ascii.empty() || pos != trimmed.size()) return std::nullopt;
+    const double value = ToDouble(ascii);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+QString NumberText(double x) { return Shortest(x, 15); }
+
+QString NumberTextSingle(float x) { return Shortest(static_cast<double>(x), 7); }
+
+std::optional<qint16> WholeNumber(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    const double rounded = std::nearbyint(x);  // default rounding mode: halves to even
+    if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+QChar DecimalSeparator() { return g_separator; }
+
+void SetDecimalSeparator(QChar separator) { g_separator = separator; }
+
+}  // namespace kor

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/prompter.h"
+
+namespace kor::shell {
+
+// Asks before ending; true when the user confirmed and the program is to end at once.
+bool QuitCommand(Prompter& prompter);
+
+}  // namespace kor::shell
