@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace kor::shell {
+
+// The design fonts, with the metric-compatible Liberation faces standing in where the
+// originals are not installed.
+inline QFont DesignFont(const QString& family, qreal pointSize, bool bold = false) {
+    QFont font;
+    QStringList families{family};
+    if (family == QLatin1String("Times New Roman")) families << QStringLiteral("Liberation Serif");
+    if (family == QLatin1String("MS Sans Serif")) families << QStringLiteral("Liberation Sans");
+    font.setFamilies(families);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Twips to device-independent pixels at the screen's logical DPI: 15 twips a pixel at 96 DPI.
+inline int TwipsToPixels(double twips, qreal dpi) { return qRound(twips * dpi / 1440.0); }
+inline double PixelsToTwips(double pixels, qreal dpi) { return pixels * 1440.0 / dpi; }
+
+}  // namespace kor::shell
