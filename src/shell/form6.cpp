@@ -56,15 +56,12 @@ Form6::Form6() {
     Label1[17].BringToFront();
 }
 
-bool ReadHelpTexts(Form6& form, const QByteArray& json) {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    if (!document.isObject()) return false;
-    const QJsonObject texts = document.object();
+void ReadHelpTexts(Form6& form, const QByteArray& json) {
+    const QJsonObject texts = QJsonDocument::fromJson(json).object();
     for (int i = 0; i < 18; ++i) {
         const QJsonValue text = texts.value(QString::number(i));
         if (text.isString()) form.Label1[i].Caption = text.toString();
     }
-    return true;
 }
 
 }  // namespace kor::shell

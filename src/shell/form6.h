@@ -27,8 +27,8 @@ struct Form6 {
 };
 
 // Sets the labels' captions from a JSON object mapping each label number ("0" to "17") to its
-// text; labels it does not name keep their captions. False, and nothing set, when the bytes
-// are not a JSON object.
-bool ReadHelpTexts(Form6& form, const QByteArray& json);
+// text; labels it does not name, and all of them when the bytes are no such object, keep
+// their captions.
+void ReadHelpTexts(Form6& form, const QByteArray& json);
 
 }  // namespace kor::shell
