@@ -2,6 +2,8 @@
 
 #include "shell/numbers.h"
 
+#include <algorithm>
+
 namespace kor::editor {
 
 int CircuitStore::OwnRowOf(int part) const {
@@ -14,9 +16,9 @@ void CircuitStore::SetOwnRow(int part, int row) {
 }
 
 int CircuitStore::LastBox(int row) const {
-    const double qty = LeadNumber(Box(row, QtyPrmBox).Text);
-    const int last = 7 + 3 * static_cast<int>(qty);
-    return last < 7 ? 7 : (last > kBoxCount - 1 ? kBoxCount - 1 : last);
+    // Clamped before the cast: a document may bring any number into the box.
+    const double qty = std::clamp(LeadNumber(Box(row, QtyPrmBox).Text), 0.0, 5.0);
+    return 7 + 3 * static_cast<int>(qty);
 }
 
 int CircuitStore::CreatePart() {

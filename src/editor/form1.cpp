@@ -1,5 +1,7 @@
 #include "editor/form1.h"
 
+#include "editor/paramtable.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kor::editor {
@@ -129,6 +131,8 @@ Form1::Form1() {
     label.Text = u"1"_s;
     store.Text2 = ControlArray<TextBox>(label);
     for (int n = 0; n < kBoxCount; ++n) store.Prm[n] = BoxArray(kBoxes[n]);
+
+    VScroll1.Change = [this] { ScrollParamTable(*this); };
 }
 
 void BuildCatalog(Form1& form) {

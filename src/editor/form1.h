@@ -26,6 +26,9 @@ using PoleListRow = std::array<QString, 7>;
 // frame named), the circuit store and the two fixed tables.
 struct Form1 {
     Form1();
+    // VScroll1.Change captures this window.
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
     QString Caption;
     Rgb BackColor{192, 255, 255};
