@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kor::documents {
+
+// Far above any document of 200 elements; keeps a wrong choice from filling the memory.
+inline constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
+
+struct FileContents {
+    QByteArray Bytes;
+    std::optional<QString> Error;  // Russian reason: missing, a folder, not a plain file, too
+                                   // large, unreadable
+};
+
+FileContents ReadDocumentFile(const QString& path);
+
+// Replaces the file at path in one step: on failure the file that was there stays whole and no
+// partial file is left. Returns the Russian reason of a failure: a name that is empty or a
+// folder, a folder that does not exist, no permission, a full disk.
+std::optional<QString> WriteDocumentFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace kor::documents

@@ -1,0 +1,216 @@
+#include "documents/documentformat.h"
+
+#include "shell/numbers.h"
+
+#include <QStringDecoder>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace kor::documents {
+namespace {
+
+struct ReadFailure {
+    int line;
+    QString reason;
+};
+
+// The offending text, cut short so that a line of garbage still gives a readable message.
+QString Quoted(QStringView text) {
+    constexpr qsizetype kShown = 40;
+    const QString shown = text.size() > kShown ? text.left(kShown).toString() + u"…"_s : text.toString();
+    return u"«"_s + shown + u"»"_s;
+}
+
+// Hands out the lines one field at a time; every failure names the line it met.
+class FieldReader {
+public:
+    explicit FieldReader(QString text) : m_text(std::move(text)) {}
+
+    bool AtEnd() const { return m_pos >= m_text.size(); }
+    int Line() const { return m_line; }
+    void SetEndReason(const QString& reason) { m_endReason = reason; }
+    [[noreturn]] void Fail(const QString& reason) const { throw ReadFailure{m_line, reason}; }
+
+    // The line without its blanks; LF and CR LF both end a line.
+    QStringView Next() {
+        if (AtEnd()) throw ReadFailure{m_line + 1, m_endReason};
+        ++m_line;
+        qsizetype end = m_text.indexOf(u'\n', m_pos);
+        if (end < 0) end = m_text.size();
+        QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (line.endsWith(u'\r')) line.chop(1);
+        while (line.startsWith(u' ')) line = line.mid(1);
+        while (line.endsWith(u' ')) line.chop(1);
+        return line;
+    }
+    QString Text() { return Next().toString(); }
+
+    double Strict(const QString& what) {
+        const QStringView line = Next();
+        const std::optional<double> value = StrictNumber(line.toString());
+        if (!value) Fail(what + u" "_s + Quoted(line) + u" не является числом"_s);
+        return *value;
+    }
+    // A control cannot stand at a position that single precision cannot hold.
+    Twips Position(const QString& what) { return Finite(Strict(what), what); }
+    Twips Lead(const QString& what) { return Finite(LeadNumber(Next().toString()), what); }
+    Twips Finite(double value, const QString& what) const {
+        if (!(std::fabs(value) <= std::numeric_limits<Twips>::max())) Fail(what + u" слишком велико"_s);
+        return static_cast<Twips>(value);
+    }
+    bool Truth() {
+        const QStringView line = Next();
+        if (line == u"True"_s) return true;
+        if (line == u"False"_s) return false;
+        Fail(Quoted(line) + u" вместо True или False"_s);
+    }
+
+private:
+    QString m_text;
+    qsizetype m_pos = 0;
+    int m_line = 0;
+    QString m_endReason;
+};
+
+// The label number raises its series counter, which holds only 16 bits.
+void CheckLabelNumber(const FieldReader& in, const QString& text) {
+    const std::optional<double> number = StrictNumber(text);
+    if (!number) in.Fail(u"номер элемента "_s + Quoted(text) + u" не является числом"_s);
+    if (*number > 0 && !WholeNumber(*number)) {
+        in.Fail(u"номер элемента "_s + Quoted(text) + u" больше 32767"_s);
+    }
+}
+
+ParamBoxRecord ReadBox(FieldReader& in, bool lastShown, qint16& tableHeight) {
+    ParamBoxRecord box;
+    box.Text = in.Text();
+    const double top = in.Strict(u"положение поля таблицы"_s);
+    const std::optional<qint16> paramTop = WholeNumber(top);
+    if (!paramTop) in.Fail(u"положение поля таблицы выходит за пределы от -32768 до 32767"_s);
+    box.Top = static_cast<Twips>(top);
+    box.ParamTop = *paramTop;
+    if (lastShown) {
+        const std::optional<qint16> height = WholeNumber(static_cast<double>(box.Top) + 300);
+        if (!height) in.Fail(u"таблица параметров выходит за пределы 32767"_s);
+        tableHeight = *height;
+    }
+    box.Left = in.Position(u"положение поля таблицы"_s);
+    box.Visible = in.Truth();
+    return box;
+}
+
+ElementRecord ReadElement(FieldReader& in, const editor::PartCatalog& catalog, KindCounts& kind,
+                          qint16& tableHeight) {
+    ElementRecord element;
+    in.Next();  // the part's index in the saved circuit
+    element.Tag = in.Text();
+    element.CellTop = in.Lead(u"положение элемента"_s);
+    element.CellLeft = in.Lead(u"положение элемента"_s);
+    element.LabelText = in.Text();
+    CheckLabelNumber(in, element.LabelText);
+    element.LabelTop = in.Position(u"положение номера"_s);
+    element.LabelLeft = in.Position(u"положение номера"_s);
+    element.LabelVisible = in.Truth();
+    kind = FindKindCounts(catalog, element.Tag).value_or(kind);
+    for (int k = 1; k <= 7 + 3 * kind.QtyPrm; ++k) {
+        element.Boxes.push_back(ReadBox(in, k == 7 + 3 * kind.QtyPrmV, tableHeight));
+    }
+    return element;
+}
+
+CircuitDocument ReadElements(FieldReader& in, const editor::PartCatalog& catalog) {
+    CircuitDocument document;
+    in.SetEndReason(u"документ обрывается в заголовке"_s);
+    in.Next();  // the header's two lines mark a document but say nothing
+    in.Next();
+    in.SetEndReason(u"документ обрывается внутри элемента"_s);
+    KindCounts kind;
+    while (!in.AtEnd()) {
+        if (document.Elements.size() == kMaxElements) {
+            throw ReadFailure{in.Line() + 1, u"в документе больше 200 элементов"_s};
+        }
+        document.Elements.push_back(ReadElement(in, catalog, kind, document.TableHeight));
+    }
+    return document;
+}
+
+QString CellPicture(const editor::Form1& form, const QString& tag) {
+    if (const std::optional<QString> glyph = editor::GlyphPicture(tag)) return *glyph;
+    // Kinds without turned glyphs show their palette picture, whatever the orientation digit.
+    if (tag.size() >= 2) {
+        for (const PictureBox& item : form.Picture1) {
+            if (item.Tag.startsWith(tag.left(2))) return item.Picture;
+        }
+    }
+    return {};
+}
+
+int CreatePart(editor::Form1& form, const ElementRecord& element) {
+    editor::CircuitStore& store = form.store;
+    const int part = store.CreatePart();
+    PictureBox& cell = store.Picture2[part];
+    cell.Visible = true;
+    cell.Tag = element.Tag;
+    cell.Picture = CellPicture(form, element.Tag);
+    cell.Move(element.CellLeft, element.CellTop);
+    TextBox& label = store.Text2[part];
+    label.BringToFront();
+    label.Text = element.LabelText;
+    label.Move(element.LabelLeft, element.LabelTop);
+    label.Visible = element.LabelVisible;
+    return part;
+}
+
+void CreateOwnRow(editor::CircuitStore& store, int part, const ElementRecord& element) {
+    const int lastBox = static_cast<int>(element.Boxes.size());
+    const int row = store.CreateRow(lastBox);
+    store.Box(row, editor::PresentFlag).Text = u"1"_s;
+    for (int k = 1; k <= lastBox; ++k) {
+        const ParamBoxRecord& record = element.Boxes[k - 1];
+        TextBox& box = store.Box(row, k);
+        box.Text = record.Text;
+        box.Move(record.Left, record.Top);
+        box.Visible = record.Visible;
+        store.ParamTop[row][k] = record.ParamTop;
+    }
+    store.SetOwnRow(part, row);
+}
+
+}  // namespace
+
+ReadResult ReadDocument(QByteArrayView bytes, const editor::PartCatalog& catalog) {
+    QStringDecoder decoder(kDocumentCodec);
+    if (!decoder.isValid()) return {std::nullopt, {0, u"кодировка Windows-1251 недоступна"_s}};
+    FieldReader in(decoder.decode(bytes));
+    try {
+        return {ReadElements(in, catalog), {}};
+    } catch (const ReadFailure& failure) {
+        return {std::nullopt, {failure.line, failure.reason}};
+    }
+}
+
+void ApplyDocument(editor::Form1& form, const CircuitDocument& document) {
+    editor::CircuitStore& store = form.store;
+    editor::ClearCircuit(store);
+    for (const ElementRecord& element : document.Elements) {
+        const int part = CreatePart(form, element);
+        CreateOwnRow(store, part, element);
+        UpdateKindCounter(store, part);
+    }
+    store.TableHeight = document.TableHeight;
+}
+
+void UpdateKindCounter(editor::CircuitStore& store, int part) {
+    const std::optional<int> series = editor::KindNumber(store.Picture2[part].Tag);
+    const std::optional<double> number = StrictNumber(store.Text2[part].Text);
+    if (!series || !number) return;
+    qint16& counter = store.KindCounter[*series];
+    if (*number > counter) counter = WholeNumber(*number).value_or(counter);
+}
+
+}  // namespace kor::documents

@@ -1,0 +1,481 @@
+#include "documents/documentformat.h"
+
+#include "circuitbuilder.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using kor::documents::ApplyDocument;
+using kor::documents::ReadDocument;
+using kor::documents::WriteDocument;
+using kor::editor::Form1;
+namespace test = kor::test;
+
+namespace {
+
+QList<QByteArray> Lines(const QByteArray& document) {
+    QList<QByteArray> lines = document.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r')) line.chop(1);
+    }
+    return lines;
+}
+
+// Read and applied; a failure to read fails the test.
+bool Load(Form1& form, const QByteArray& bytes) {
+    const auto read = ReadDocument(bytes, form.Catalog);
+    if (!read.Document) {
+        qWarning("line %d: %s", read.Error.Line, qPrintable(read.Error.Reason));
+        return false;
+    }
+    ApplyDocument(form, *read.Document);
+    return true;
+}
+
+const kor::editor::PartCatalog& Catalog() {
+    static const kor::editor::PartCatalog catalog = [] {
+        kor::editor::PartCatalog filled;
+        filled.Fill();
+        return filled;
+    }();
+    return catalog;
+}
+
+QByteArray RoundTrip(const QByteArray& bytes) {
+    Form1 form;
+    test::ReadyForm(form);
+    if (!Load(form, bytes)) return {};
+    return WriteDocument(form);
+}
+
+// Resistor 1, resistor 2 deleted, resistor 3, in a new circuit.
+void ThreeResistorsSecondDeleted(Form1& form) {
+    test::AddPart(form, u"RR1"_s, 1600, 4800);
+    const int second = test::AddPart(form, u"RR1"_s, 2400, 4800);
+    test::AddPart(form, u"RR1"_s, 3200, 4800);
+    test::DeletePart(form, second);
+}
+
+void MixedCircuit(Form1& form) {
+    test::AddPart(form, u"ED1"_s, 1600, 4000);
+    test::AddPart(form, u"UG2"_s, 800, 4000);
+    test::AddPart(form, u"VD3"_s, 1600, 5600);
+    form.store.Box(3, kor::editor::ValueBox(1)).Text = u"0,5"_s;
+    test::AddPart(form, u"ZZ1"_s, 2400, 4000);
+    test::AddPart(form, u"RR4"_s, 800, 4800);
+}
+
+}  // namespace
+
+class TestDocumentFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { kor::SetDecimalSeparator(u'.'); }
+
+    void writesTheResistorDocumentByteForByte() {
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        QCOMPARE(WriteDocument(form), test::Fixture(u"resistor.kor"_s));
+    }
+
+    void circuitWithoutPresentPartsGivesTheHeaderOnly_data() {
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<bool>("deleteAll");
+        QTest::addColumn<bool>("carrying");
+        QTest::newRow("new circuit") << 0 << false << false;
+        QTest::newRow("every part deleted") << 2 << true << false;
+        QTest::newRow("a carried part never placed") << 0 << false << true;
+    }
+    void circuitWithoutPresentPartsGivesTheHeaderOnly() {
+        QFETCH(int, placed);
+        QFETCH(bool, deleteAll);
+        QFETCH(bool, carrying);
+        Form1 form;
+        test::ReadyForm(form);
+        for (int i = 0; i < placed; ++i) test::AddPart(form, u"RR1"_s, 800, 4000 + 800 * i);
+        for (int i = 1; deleteAll && i <= placed; ++i) test::DeletePart(form, i);
+        if (carrying) test::PickPart(form, u"RR1"_s);
+        const QByteArray document = WriteDocument(form);
+        QCOMPARE(document, test::Fixture(u"empty.kor"_s));
+
+        Form1 loaded;
+        QVERIFY(Load(test::ReadyForm(loaded), document));
+        QVERIFY(test::IsCleared(loaded.store));
+    }
+
+    void deletedRowsAreSkippedAndRunningNumbersCloseUp() {
+        Form1 form;
+        ThreeResistorsSecondDeleted(test::ReadyForm(form));
+        const QList<QByteArray> lines = Lines(WriteDocument(form));
+        QCOMPARE(lines.size(), 2 + 2 * 60);
+        const qsizetype second = 2 + 60;
+        QCOMPARE(lines[second], " 3 ");           // the part's own index
+        QCOMPARE(lines[second + 4], "3");         // its label
+        QCOMPARE(lines[second + 8], " 2 ");       // the running number in box 1
+        QCOMPARE(lines[second + 16], "R3");       // its designation
+        QCOMPARE(lines[second + 17], " 300 ");    // laid out on the second line
+    }
+
+    void deletedSecondOfThreeReadsBackRenumbered() {
+        Form1 saved;
+        ThreeResistorsSecondDeleted(test::ReadyForm(saved));
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), WriteDocument(saved)));
+        const auto& store = form.store;
+        QCOMPARE(store.PictureCount, 2);
+        QCOMPARE(store.PartCount, 2);
+        QCOMPARE(store.OwnRowOf(2), 2);
+        QCOMPARE(store.Text2[2].Text, u"3"_s);
+        QCOMPARE(store.Box(2, kor::editor::Designation).Text, u"R3"_s);
+        QCOMPARE(store.Box(2, kor::editor::RowNumber).Text, u"2"_s);
+        QCOMPARE(store.KindCounter[3], 3);
+        QCOMPARE(store.Text2[test::PickPart(form, u"RR1"_s)].Text, u"4"_s);
+    }
+
+    void numberForms_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("whole") << u"."_s << 1600.0f << QByteArray(" 1600 ");
+        QTest::newRow("zero") << u"."_s << 0.0f << QByteArray(" 0 ");
+        QTest::newRow("negative") << u"."_s << -300.0f << QByteArray("-300 ");
+        QTest::newRow("half") << u"."_s << 0.5f << QByteArray(" .5 ");
+        QTest::newRow("negative half") << u"."_s << -0.5f << QByteArray("-.5 ");
+        QTest::newRow("half, comma system") << u","_s << 0.5f << QByteArray(" ,5 ");
+        QTest::newRow("off the grid, comma system") << u","_s << 5400.25f << QByteArray(" 5400,25 ");
+        QTest::newRow("ten and a half") << u"."_s << 10.5f << QByteArray(" 10.5 ");
+    }
+    void numberForms() {
+        QFETCH(QString, separator);
+        QFETCH(float, left);
+        QFETCH(QByteArray, line);
+        kor::SetDecimalSeparator(separator.at(0));
+        Form1 form;
+        const int part = test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        form.store.Text2[part].Left = left;
+        const QByteArray document = WriteDocument(form);
+        QCOMPARE(Lines(document)[8], line);
+
+        Form1 loaded;
+        QVERIFY(Load(test::ReadyForm(loaded), document));
+        QCOMPARE(loaded.store.Text2[1].Left, left);
+    }
+
+    void scrolledTableWritesTheUnscrolledTops() {
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        for (int n = 1; n <= 10; ++n) form.store.Box(1, n).Top -= 300;
+        QCOMPARE(WriteDocument(form), test::Fixture(u"resistor.kor"_s));
+    }
+
+    void charactersOutsideTheCodePageBecomeQuestionMarks() {
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        form.store.Box(1, kor::editor::ValueBox(1)).Text = u"Ω1😀ё€"_s;
+        const QByteArray document = WriteDocument(form);
+        QCOMPARE(Lines(document)[42], QByteArray("?1?\xB8\x88"));
+
+        Form1 loaded;
+        QVERIFY(Load(test::ReadyForm(loaded), document));
+        QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"?1?ё€"_s);
+    }
+
+    // A part placed a second time leaves its earlier row present with no cell to go with it.
+    void rowThatNoPartOwnsIsLeftOut() {
+        Form1 form;
+        const int part = test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        test::PlacePart(form, part, 2400, 4800);
+        const QList<QByteArray> lines = Lines(WriteDocument(form));
+        QCOMPARE(lines.size(), 62);
+        QCOMPARE(lines[4], " 2400 ");
+        QCOMPARE(lines[10], " 1 ");
+    }
+
+    // A tag turned into another kind by a document asks for boxes its row never had.
+    void boxesTheRowLacksAreWrittenAsHiddenBlanks() {
+        Form1 form;
+        const int part = test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        form.store.Picture2[part].Tag = u"ED1"_s;
+        const QByteArray document = WriteDocument(form);
+        const QList<QByteArray> lines = Lines(document);
+        QCOMPARE(lines.size(), 2 + 8 + 4 * 16);
+        QCOMPARE(lines.mid(62), (QList<QByteArray>{"", " 720 ", " 540 ", "False", "", " 720 ",
+                                                   " 1140 ", "False", "", " 720 ", " 1980 ",
+                                                   "False"}));
+        Form1 loaded;
+        QVERIFY(Load(test::ReadyForm(loaded), document));
+        QCOMPARE(loaded.store.LastBox(1), 13);  // QtyPrm box still says 2
+        QVERIFY(loaded.store.Prm[16].Exists(1));
+    }
+
+    void readsTheResistorDocument_data() {
+        QTest::addColumn<QByteArray>("document");
+        const QByteArray crlf = test::Fixture(u"resistor.kor"_s);
+        QTest::newRow("CR LF") << crlf;
+        QTest::newRow("LF") << QByteArray(crlf).replace("\r\n", "\n");
+        QTest::newRow("no line end at the end") << crlf.chopped(2);
+        QTest::newRow("any header") << QByteArray(crlf).replace("/shema1.kor", "x, \"y\"");
+    }
+    void readsTheResistorDocument() {
+        QFETCH(QByteArray, document);
+        Form1 form;
+        test::ReadyForm(form);
+        form.store.EditMode = kor::editor::ModeCarry;
+        form.store.ActivePart = 5;
+        form.VScroll1.SetValue(600);
+        QVERIFY(Load(form, document));
+        const auto& store = form.store;
+        QCOMPARE(store.PictureCount, 1);
+        QCOMPARE(store.PartCount, 1);
+        QCOMPARE(store.OwnRowOf(1), 1);
+        const kor::PictureBox& cell = store.Picture2[1];
+        QCOMPARE(cell.Tag, u"RR1"_s);
+        QCOMPARE(cell.Picture, u"Part_RR1"_s);
+        QVERIFY(cell.Visible);
+        QCOMPARE(cell.BorderStyle, 0);
+        QCOMPARE(cell.Top, 1600.0f);
+        QCOMPARE(cell.Left, 4800.0f);
+        const kor::TextBox& label = store.Text2[1];
+        QCOMPARE(label.Text, u"1"_s);
+        QCOMPARE(label.Top, 1620.0f);
+        QCOMPARE(label.Left, 5400.0f);
+        QVERIFY(label.Visible);
+        QVERIFY(label.ZOrder > cell.ZOrder);
+        QCOMPARE(store.Box(1, kor::editor::PresentFlag).Text, u"1"_s);
+        QCOMPARE(store.Box(1, kor::editor::RowNumber).Text, u"1"_s);
+        QCOMPARE(store.Box(1, kor::editor::Designation).Text, u"R1"_s);
+        QVERIFY(store.Box(1, kor::editor::Designation).Visible);
+        QCOMPARE(store.Box(1, 13).Text, u"Вт"_s);
+        QVERIFY(!store.Box(1, 13).Visible);
+        QCOMPARE(store.Box(1, 13).Left, 1980.0f);
+        QVERIFY(!store.Prm[14].Exists(1));
+        QCOMPARE(store.ParamTop[1][1], -300);
+        for (int n = 2; n <= 10; ++n) QCOMPARE(store.ParamTop[1][n], 0);
+        for (int n = 11; n <= 13; ++n) QCOMPARE(store.ParamTop[1][n], 420);
+        QCOMPARE(store.Box(1, 1).Top, -300.0f);
+        QCOMPARE(store.TableHeight, 300);
+        QCOMPARE(store.KindCounter[3], 1);
+        QCOMPARE(store.EditMode, kor::editor::ModeCarry);
+        QCOMPARE(store.ActivePart, 5);
+        QCOMPARE(form.VScroll1.Value(), 600);
+    }
+
+    void saveLoadSaveGivesTheSameBytes_data() {
+        QTest::addColumn<int>("circuit");
+        QTest::addColumn<bool>("renumbered");
+        QTest::newRow("one resistor") << 0 << false;
+        QTest::newRow("second of three deleted") << 1 << true;
+        QTest::newRow("sources, meters, connectors, ground") << 2 << false;
+    }
+    void saveLoadSaveGivesTheSameBytes() {
+        QFETCH(int, circuit);
+        QFETCH(bool, renumbered);
+        Form1 form;
+        test::ReadyForm(form);
+        if (circuit == 0) test::AddPart(form, u"RR1"_s, 1600, 4800);
+        if (circuit == 1) ThreeResistorsSecondDeleted(form);
+        if (circuit == 2) MixedCircuit(form);
+        const QByteArray once = WriteDocument(form);
+        const QByteArray twice = RoundTrip(once);
+        QVERIFY(!twice.isEmpty());
+        // Loading makes part indices equal to row numbers, so only a renumbered circuit changes.
+        QCOMPARE(twice == once, !renumbered);
+        QCOMPARE(RoundTrip(twice), twice);
+    }
+
+    void mixedDocumentRestoresTablePlacesAndSeries() {
+        Form1 saved;
+        MixedCircuit(test::ReadyForm(saved));
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), WriteDocument(saved)));
+        const auto& store = form.store;
+        QCOMPARE(store.PictureCount, 5);
+        QCOMPARE(store.Box(3, kor::editor::ValueBox(1)).Text, u"0,5"_s);
+        QVERIFY(!store.Prm[8].Exists(2));  // a connector has boxes 0 to 7
+        QCOMPARE(store.Picture2[2].Picture, u"Part_UG2"_s);
+        QVERIFY(!store.Text2[4].Visible);
+        // The ground is the last but one; the resistor's box 10 on the third line sets the height.
+        QCOMPARE(store.TableHeight, 900);
+        QCOMPARE(store.KindCounter[1], 1);
+        QCOMPARE(store.KindCounter[3], 1);
+        QCOMPARE(store.KindCounter[6], 1);
+        QCOMPARE(store.KindCounter[10], 1);
+        QCOMPARE(store.KindCounter[11], 1);
+    }
+
+    void seriesCounterKeepsTheHighestLabel() {
+        Form1 form;
+        test::ReadyForm(form);
+        const QByteArray document =
+            test::DocumentBytes(test::Header() + test::ElementLines(u"RR1"_s, u"5"_s, 13) +
+                                test::ElementLines(u"RR2"_s, u"2"_s, 13) +
+                                test::ElementLines(u"ED1"_s, u"-4"_s, 16));
+        QVERIFY(Load(form, document));
+        QCOMPARE(form.store.KindCounter[3], 5);
+        QCOMPARE(form.store.KindCounter[1], 0);
+    }
+
+    void valueWithACommaIsReadBackWhole_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point system") << u"."_s;
+        QTest::newRow("comma system") << u","_s;
+    }
+    void valueWithACommaIsReadBackWhole() {
+        QFETCH(QString, separator);
+        kor::SetDecimalSeparator(separator.at(0));
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        form.store.Box(1, kor::editor::ValueBox(1)).Text = u" 0,5 "_s;
+        Form1 loaded;
+        QVERIFY(Load(test::ReadyForm(loaded), WriteDocument(form)));
+        QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"0,5"_s);
+        QCOMPARE(loaded.store.Box(1, kor::editor::NameBox(2)).Text, u"Pn"_s);
+    }
+
+    void tagsWithoutGlyphs_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("inductor") << u"LL1"_s << 16 << u"Palette_LL1"_s;
+        QTest::newRow("capacitor turned") << u"CC3"_s << 13 << u"Palette_CC1"_s;
+        QTest::newRow("wattmeter") << u"WW2"_s << 22 << u"Palette_WW1"_s;
+        QTest::newRow("phase meter") << u"FI1"_s << 16 << u"Palette_FI1"_s;
+        QTest::newRow("oscilloscope, no catalogue row") << u"OS1"_s << 7 << u"Palette_OS1"_s;
+        QTest::newRow("resistor, digit out of range") << u"RR9"_s << 13 << u"Part_RR1"_s;
+        QTest::newRow("foreign tag") << u"XX1"_s << 7 << QString();
+        QTest::newRow("one letter") << u"R"_s << 7 << QString();
+        QTest::newRow("empty tag") << QString() << 7 << QString();
+    }
+    void tagsWithoutGlyphs() {
+        QFETCH(QString, tag);
+        QFETCH(int, boxes);
+        QFETCH(QString, picture);
+        Form1 form;
+        test::ReadyForm(form);
+        QVERIFY(Load(form, test::DocumentBytes(test::Header() + test::ElementLines(tag, u"1"_s, boxes))));
+        QCOMPARE(form.store.Picture2[1].Tag, tag);
+        QCOMPARE(form.store.Picture2[1].Picture, picture);
+        QVERIFY(form.store.Prm[boxes].Exists(1));
+        QCOMPARE(form.store.PartCount, 1);
+    }
+
+    void tagWithoutCatalogueRowTakesThePreviousBoxCount() {
+        Form1 form;
+        test::ReadyForm(form);
+        QVERIFY(Load(form, test::DocumentBytes(test::Header() + test::ElementLines(u"ED1"_s, u"1"_s, 16) +
+                                               test::ElementLines(u"XX1"_s, u"1"_s, 16))));
+        QVERIFY(form.store.Prm[16].Exists(2));
+        QCOMPARE(WriteDocument(form).count('\n'), 2 + 2 * (8 + 4 * 16));
+    }
+
+    void cellPositionThatIsNotANumberPutsTheCellAtZero() {
+        QByteArray document = test::Fixture(u"resistor.kor"_s);
+        document.replace("\r\n 1600 \r\n", "\r\nabc\r\n");
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), document));
+        QCOMPARE(form.store.Picture2[1].Top, 0.0f);
+        QCOMPARE(form.store.Picture2[1].Left, 4800.0f);
+    }
+
+    void truncatedDocumentIsRefused_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("reason");
+        for (int kept = 0; kept < 62; ++kept) {
+            if (kept == 2) continue;
+            QTest::addRow("%d lines", kept)
+                << kept << (kept < 2 ? u"в заголовке"_s : u"внутри элемента"_s);
+        }
+    }
+    void truncatedDocumentIsRefused() {
+        QFETCH(int, kept);
+        QFETCH(QString, reason);
+        const QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        QByteArray document;
+        for (int i = 0; i < kept; ++i) document += lines[i] + "\r\n";
+        const auto read = ReadDocument(document, Catalog());
+        QVERIFY(!read.Document);
+        QCOMPARE(read.Error.Line, kept + 1);
+        QVERIFY2(read.Error.Reason.contains(reason), qPrintable(read.Error.Reason));
+    }
+
+    void fieldThatDoesNotConvertIsRefused_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+        const QString notANumber = u"не является числом"_s;
+        const QString notTruth = u"вместо True или False"_s;
+        QTest::newRow("cell position beyond single precision") << 5 << QByteArray("1e999") << u"слишком велико"_s;
+        QTest::newRow("label number with letters") << 7 << QByteArray("R1") << notANumber;
+        QTest::newRow("label number with a foreign separator") << 7 << QByteArray("1,5") << notANumber;
+        QTest::newRow("label number past 16 bits") << 7 << QByteArray("40000") << u"больше 32767"_s;
+        QTest::newRow("label top with letters") << 8 << QByteArray(" 1620x ") << notANumber;
+        QTest::newRow("label left empty") << 9 << QByteArray("") << notANumber;
+        QTest::newRow("label left beyond single precision") << 9 << QByteArray("1e39") << u"слишком велико"_s;
+        QTest::newRow("label visible in lower case") << 10 << QByteArray("true") << notTruth;
+        QTest::newRow("label visible as a number") << 10 << QByteArray("-1") << notTruth;
+        QTest::newRow("box top with letters") << 12 << QByteArray("top") << notANumber;
+        QTest::newRow("box top past 16 bits") << 12 << QByteArray(" 32768 ") << u"от -32768 до 32767"_s;
+        QTest::newRow("box top below 16 bits") << 12 << QByteArray("-32769 ") << u"от -32768 до 32767"_s;
+        QTest::newRow("table height past 16 bits") << 48 << QByteArray(" 32600 ") << u"32767"_s;
+        QTest::newRow("box left with a foreign separator") << 13 << QByteArray(" 60,5 ") << notANumber;
+        QTest::newRow("box visible empty") << 14 << QByteArray("") << notTruth;
+        QTest::newRow("last box visible") << 62 << QByteArray("Fals") << notTruth;
+    }
+    void fieldThatDoesNotConvertIsRefused() {
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[line - 1] = text;
+        const auto read = ReadDocument(lines.join("\r\n") + "\r\n", Catalog());
+        QVERIFY(!read.Document);
+        QCOMPARE(read.Error.Line, line);
+        QVERIFY2(read.Error.Reason.contains(reason), qPrintable(read.Error.Reason));
+    }
+
+    void atMost200Elements_data() {
+        QTest::addColumn<int>("elements");
+        QTest::newRow("200") << 200;
+        QTest::newRow("201") << 201;
+    }
+    void atMost200Elements() {
+        QFETCH(int, elements);
+        QStringList lines = test::Header();
+        for (int i = 0; i < elements; ++i) lines += test::ElementLines(u"UU1"_s, u"1"_s, 7);
+        Form1 form;
+        test::ReadyForm(form);
+        const auto read = ReadDocument(test::DocumentBytes(lines), form.Catalog);
+        if (elements > 200) {
+            QVERIFY(!read.Document);
+            QCOMPARE(read.Error.Line, 2 + 200 * 36 + 1);
+            QVERIFY(read.Error.Reason.contains(u"больше 200"_s));
+            return;
+        }
+        QVERIFY(read.Document);
+        ApplyDocument(form, *read.Document);
+        QCOMPARE(form.store.PartCount, 200);
+        QCOMPARE(form.store.PictureCount, 200);
+        QCOMPARE(form.store.OwnRowOf(200), 200);
+    }
+
+    // Applying replaces what was there: no part or row lands on an index in use.
+    void applyingReplacesACircuitThatIsNotEmpty() {
+        Form1 form;
+        test::ReadyForm(form);
+        MixedCircuit(form);
+        test::PickPart(form, u"AD1"_s);
+        QVERIFY(Load(form, test::Fixture(u"resistor.kor"_s)));
+        QCOMPARE(form.store.PictureCount, 1);
+        QCOMPARE(form.store.PartCount, 1);
+        QCOMPARE(form.store.Picture2.UpperBound(), 1);
+        QCOMPARE(form.store.Prm[0].UpperBound(), 1);
+        QCOMPARE(form.store.KindCounter[1], 0);
+        QCOMPARE(form.store.KindCounter[7], 0);
+        QCOMPARE(WriteDocument(form), test::Fixture(u"resistor.kor"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentFormat)
+#include "tst_documentformat.moc"

@@ -1,0 +1,236 @@
+#include "documents/documents.h"
+
+#include "documents/documentformat.h"
+
+#include "../support/scriptedprompter.h"
+#include "circuitbuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using kor::documents::LoadDocument;
+using kor::documents::SaveDocument;
+using kor::documents::WriteDocument;
+using kor::editor::Form1;
+namespace test = kor::test;
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
+}
+
+QStringList Listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+}  // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString Folder() const { return m_dir->path(); }
+    QString In(const QString& name) const { return m_dir->filePath(name); }
+
+private slots:
+    void init() {
+        kor::SetDecimalSeparator(u'.');
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void saveWritesUnderTheNameAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the name box's first text") << u"Text1"_s;
+        QTest::newRow("Cyrillic name") << u"схема.kor"_s;
+        QTest::newRow("blanks kept") << u" two words "_s;
+    }
+    void saveWritesUnderTheNameAsTyped() {
+        QFETCH(QString, name);
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        test::ScriptedPrompter prompter;
+        QVERIFY(SaveDocument(form, prompter, Folder(), name));
+        QCOMPARE(Listing(Folder()), QStringList{name});
+        QCOMPARE(FileBytes(In(name)), test::Fixture(u"resistor.kor"_s));
+        QCOMPARE(form.Caption, name);
+        QVERIFY(prompter.told.isEmpty());
+    }
+
+    void saveReplacesAnExistingDocumentWithoutAsking() {
+        WriteFile(In(u"a.kor"_s), "an older and much longer document\r\n");
+        Form1 form;
+        test::ReadyForm(form);
+        test::ScriptedPrompter prompter;
+        QVERIFY(SaveDocument(form, prompter, Folder(), u"a.kor"_s));
+        QCOMPARE(FileBytes(In(u"a.kor"_s)), test::Fixture(u"empty.kor"_s));
+        QCOMPARE(Listing(Folder()), QStringList{u"a.kor"_s});
+        QVERIFY(prompter.asked.isEmpty() && prompter.told.isEmpty());
+    }
+
+    // Tests run as root, so the failures come from paths that cannot be files, not from rights.
+    void failedSaveKeepsWhatWasThere_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder is a document") << u"old.kor"_s << u"new.kor"_s << u"папка не существует"_s;
+        QTest::newRow("name is a folder") << QString() << u"sub"_s << u"папка"_s;
+        QTest::newRow("empty name") << QString() << QString() << u"не задано имя файла"_s;
+        QTest::newRow("folder missing") << u"nowhere"_s << u"a.kor"_s << u"папка не существует"_s;
+    }
+    void failedSaveKeepsWhatWasThere() {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QByteArray old = test::Fixture(u"resistor.kor"_s);
+        WriteFile(In(u"old.kor"_s), old);
+        QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
+        WriteFile(In(u"sub/inside.kor"_s), old);
+        const QStringList before = Listing(Folder());
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"ED1"_s, 800, 4000);
+        const QByteArray circuit = WriteDocument(form);
+        test::ScriptedPrompter prompter;
+        const QString base = folder.isEmpty() ? Folder() : In(folder);
+
+        QVERIFY(!SaveDocument(form, prompter, base, name));
+        QCOMPARE(prompter.told.size(), 1);
+        QVERIFY2(prompter.told[0].contains(base + u"/"_s + name), qPrintable(prompter.told[0]));
+        QVERIFY2(prompter.told[0].contains(reason), qPrintable(prompter.told[0]));
+        QCOMPARE(form.Caption, u"KOR1_01_DC"_s);
+        QCOMPARE(WriteDocument(form), circuit);
+        QCOMPARE(Listing(Folder()), before);
+        QCOMPARE(Listing(In(u"sub"_s)), QStringList{u"inside.kor"_s});
+        QCOMPARE(FileBytes(In(u"old.kor"_s)), old);
+        QCOMPARE(FileBytes(In(u"sub/inside.kor"_s)), old);
+    }
+
+    void loadQuestion_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("OK clears") << true;
+        QTest::newRow("Cancel keeps") << false;
+    }
+    void loadQuestion() {
+        QFETCH(bool, answer);
+        Form1 form;
+        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        form.Caption = u"last.kor"_s;
+        form.store.EditMode = kor::editor::ModeSelected;
+        form.store.ActivePart = 1;
+        test::ScriptedPrompter prompter;
+        prompter.answers = {answer};
+        QCOMPARE(kor::documents::AskLoad(form, prompter), answer);
+        QCOMPARE(prompter.asked, QStringList{u"Вы хотите загрузить новую схему ?"_s});
+        QCOMPARE(test::IsCleared(form.store), answer);
+        QCOMPARE(form.store.PictureCount, answer ? 0 : 1);
+        QCOMPARE(form.Caption, u"last.kor"_s);
+        QCOMPARE(form.store.EditMode, kor::editor::ModeSelected);
+        QCOMPARE(form.store.ActivePart, 1);
+    }
+
+    void loadRestoresTheCircuitAndNamesTheWindow_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("parts");
+        QTest::newRow("one resistor") << u"resistor.kor"_s << 1;
+        QTest::newRow("header only") << u"empty.kor"_s << 0;
+    }
+    void loadRestoresTheCircuitAndNamesTheWindow() {
+        QFETCH(QString, fixture);
+        QFETCH(int, parts);
+        WriteFile(In(u"doc"_s), test::Fixture(fixture));
+        Form1 form;
+        test::ReadyForm(form);
+        test::ScriptedPrompter prompter;
+        QVERIFY(kor::documents::AskLoad(form, prompter));
+        QVERIFY(LoadDocument(form, prompter, Folder(), u"doc"_s));
+        QCOMPARE(form.Caption, u"doc"_s);
+        QCOMPARE(form.store.PictureCount, parts);
+        QCOMPARE(form.store.PartCount, parts);
+        QCOMPARE(form.store.KindCounter[3], parts);
+        QCOMPARE(WriteDocument(form), test::Fixture(fixture));
+        QVERIFY(prompter.told.isEmpty());
+    }
+
+    // Parts picked while the dialog stayed open, or a second press of the button.
+    void loadIntoACircuitThatIsNotEmptyReplacesIt() {
+        WriteFile(In(u"r.kor"_s), test::Fixture(u"resistor.kor"_s));
+        Form1 form;
+        test::ReadyForm(form);
+        test::ScriptedPrompter prompter;
+        QVERIFY(LoadDocument(form, prompter, Folder(), u"r.kor"_s));
+        test::AddPart(form, u"RR1"_s, 2400, 4800);
+        test::PickPart(form, u"VD1"_s);
+        QVERIFY(LoadDocument(form, prompter, Folder(), u"r.kor"_s));
+        QCOMPARE(form.store.PictureCount, 1);
+        QCOMPARE(form.store.PartCount, 1);
+        QVERIFY(!form.store.Picture2.Exists(2) && !form.store.Prm[0].Exists(2));
+        QCOMPARE(form.store.KindCounter[3], 1);
+        QCOMPARE(form.store.KindCounter[6], 0);
+    }
+
+    void failedLoadChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<QString>("reason");
+        for (const bool cleared : {true, false}) {
+            const char* circuit = cleared ? "cleared" : "with parts";
+            QTest::addRow("no such file, %s", circuit) << u"Text1"_s << cleared << u"файл не найден"_s;
+            QTest::addRow("a folder, %s", circuit) << u"sub"_s << cleared << u"папка"_s;
+            QTest::addRow("no name, %s", circuit) << QString() << cleared << u"папка"_s;
+            QTest::addRow("truncated, %s", circuit) << u"cut.kor"_s << cleared << u"строка 31"_s;
+            QTest::addRow("bad field, %s", circuit) << u"bad.kor"_s << cleared << u"строка 12"_s;
+        }
+    }
+    void failedLoadChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(bool, cleared);
+        QFETCH(QString, reason);
+        const QByteArray good = test::Fixture(u"resistor.kor"_s);
+        QList<QByteArray> lines = good.split('\n');
+        WriteFile(In(u"cut.kor"_s), lines.mid(0, 30).join('\n') + '\n');
+        lines[11] = "-3OO \r";
+        WriteFile(In(u"bad.kor"_s), lines.join('\n'));
+        QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
+        Form1 form;
+        test::ReadyForm(form);
+        form.Caption = u"last.kor"_s;
+        if (!cleared) test::AddPart(form, u"ED1"_s, 800, 4000);
+        const QByteArray before = WriteDocument(form);
+        test::ScriptedPrompter prompter;
+
+        QVERIFY(!LoadDocument(form, prompter, Folder(), name));
+        QCOMPARE(prompter.told.size(), 1);
+        QVERIFY2(prompter.told[0].contains(Folder() + u"/"_s + name), qPrintable(prompter.told[0]));
+        QVERIFY2(prompter.told[0].contains(reason), qPrintable(prompter.told[0]));
+        QCOMPARE(test::IsCleared(form.store), cleared);
+        QCOMPARE(WriteDocument(form), before);
+        QCOMPARE(form.Caption, u"last.kor"_s);
+    }
+
+    // Not a plain file: reading a device could never end or fill the memory.
+    void deviceIsNotReadAsADocument() {
+        Form1 form;
+        test::ReadyForm(form);
+        test::ScriptedPrompter prompter;
+        QVERIFY(!LoadDocument(form, prompter, u"/dev"_s, u"zero"_s));
+        QCOMPARE(prompter.told.size(), 1);
+        QVERIFY(prompter.told[0].contains(u"не обычный файл"_s));
+        QVERIFY(test::IsCleared(form.store));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocuments)
+#include "tst_documents.moc"
