@@ -1,0 +1,42 @@
+#pragma once
+
+#include "calc/solver.h"
+#include "editor/circuitstore.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kor::calc {
+
+// Why a calculation stopped: the text of its message box; none when it went on.
+using Refusal = std::optional<QString>;
+
+// Where a row of PoleList came from, beside its texts.
+struct PoleOrigin {
+    int row = 0;   // the parameter row, by position in the store, whatever its RowNumber says
+    int wire = 0;  // the "&"-separated group of the pole string: the crossing's two wires
+};
+
+// The state of one press of Calculate; each press starts from a new one.
+struct Calculation {
+    int PoleCount = 0;
+    int NodeCount = 0;            // ground included
+    std::vector<PoleOrigin> Origin;  // indexed like PoleList, element 0 unused
+
+    SquareMatrix CondMatrix;      // siemens, indexes 0 to NodeCount - 1; node 0 is ground
+    std::vector<double> SourceVector;  // amperes driven into each node
+    std::vector<std::pair<int, int>> Ties;  // node pairs joined by a nonzero conductance
+    int PoleSign = 1;
+    Solver solver;
+};
+
+// How a message names a part: its designation, or its row when that is empty.
+QString PartName(const editor::CircuitStore& store, int row);
+
+// "Элемент <name>: <what>, расчет прерван".
+QString PartRefusal(const editor::CircuitStore& store, int row, const QString& what);
+
+}  // namespace kor::calc

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "editor/circuitstore.h"
+#include "editor/form1.h"
+#include "editor/partcatalog.h"
+#include "shell/numbers.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kor::test {
+
+// Puts parts straight into the store as a placement would, without the editor: a new row
+// with PresentFlag "1", RowNumber, Tag, Designation (first letter and the series' next
+// number), the cell's corner on the 800-twip grid, and the kind's catalogue columns.
+class CircuitBuilder {
+public:
+    explicit CircuitBuilder(editor::Form1& form) : m_form(form) {}
+
+    int Place(const QString& tag, int column, int line) {
+        editor::CircuitStore& store = m_form.store;
+        const auto kindRow = m_form.Catalog.FindKindRow(tag);
+        const int qtyPrm =
+            kindRow ? static_cast<int>(
+                          LeadNumber(m_form.Catalog.Cell(*kindRow, editor::PartCatalog::kQtyPrm)))
+                    : 0;
+        const int row = store.CreateRow(7 + 3 * qtyPrm);
+        const int number = ++store.KindCounter[editor::KindNumber(tag).value_or(0)];
+        Set(row, editor::PresentFlag, QStringLiteral("1"));
+        Set(row, editor::RowNumber, NumberText(row));
+        Set(row, editor::TagBox, tag);
+        Set(row, editor::Designation, tag.left(1) + NumberText(number));
+        Set(row, editor::CellTop, NumberText(editor::kGridStep * line));
+        Set(row, editor::CellLeft, NumberText(editor::kGridStep * column));
+        for (int n = editor::QtyPrmBox; kindRow && n <= 7 + 3 * qtyPrm; ++n) {
+            Set(row, n, m_form.Catalog.Cell(*kindRow, n - 4));
+        }
+        return row;
+    }
+
+    void Set(int row, int box, const QString& text) { m_form.store.Box(row, box).Text = text; }
+
+    // Parts as "tag column line [value1 [value2 [value3]]]", separated by "|"; a value "-"
+    // keeps the catalogue's default.
+    void PlaceAll(const QString& circuit) {
+        for (const QString& part : circuit.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QStringList f = part.simplified().split(QLatin1Char(' '));
+            const int row = Place(f[0], f[1].toInt(), f[2].toInt());
+            for (int k = 1; k + 2 < f.size(); ++k) {
+                if (f[k + 2] != QLatin1String("-")) Set(row, editor::ValueBox(k), f[k + 2]);
+            }
+        }
+    }
+
+    // Box edits as "row:box=text", separated by ";".
+    void Edit(const QString& edits) {
+        for (const QString& edit : edits.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const qsizetype colon = edit.indexOf(QLatin1Char(':'));
+            const qsizetype equals = edit.indexOf(QLatin1Char('='));
+            Set(edit.left(colon).trimmed().toInt(), edit.mid(colon + 1, equals - colon - 1).toInt(),
+                edit.mid(equals + 1));
+        }
+    }
+
+private:
+    editor::Form1& m_form;
+};
+
+}  // namespace kor::test
