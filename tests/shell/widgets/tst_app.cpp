@@ -1,0 +1,98 @@
+#include "shell/widgets/app.h"
+
+#include "editor/widgets/circuitwindow.h"
+#include "shell/widgets/framewindow.h"
+
+#include "../../support/scriptedprompter.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+    kor::shell::App* m_app = nullptr;
+    kor::test::ScriptedPrompter m_prompter;
+
+    QPushButton* Button(const QString& name) {
+        return m_app->CircuitWindow()->findChild<QPushButton*>(name);
+    }
+
+private slots:
+    void init() {
+        m_prompter = {};
+        m_app = new kor::shell::App;
+        m_app->SetPrompter(&m_prompter);
+        m_app->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->Frame()));
+    }
+    void cleanup() {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+    void frameHoldsOnlyTheCircuitWindow() {
+        kor::shell::FrameWindow* frame = m_app->Frame();
+        QCOMPARE(frame->windowTitle(), u"Korwerk"_s);
+        QVERIFY(!frame->menuWidget());
+        QCOMPARE(frame->Area()->subWindowList().size(), 1);
+        QVERIFY(m_app->CircuitSubWindow()->isMaximized());
+    }
+
+    void quitCancelledLeavesEverythingAsItWas() {
+        m_prompter.answers = {false};
+        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
+        QTest::mouseClick(Button(u"Command2"_s), Qt::LeftButton);
+        QCOMPARE(m_prompter.asked, QStringList{u"Вы желаете завершить работу с программой?"_s});
+        QVERIFY(m_app->Frame()->isVisible());
+        QCOMPARE(m_app->Form().store.PictureCount, qint16(1));
+        QCOMPARE(m_app->Form().store.EditMode, qint16(kor::editor::ModeCarry));
+    }
+
+    void quitConfirmedClosesEveryWindow() {
+        m_prompter.answers = {true};
+        QTest::mouseClick(Button(u"Command4"_s), Qt::LeftButton);  // help window open
+        QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);  // save dialog open
+        QTest::mouseClick(Button(u"Command2"_s), Qt::LeftButton);
+        QVERIFY(!m_app->Frame()->isVisible());
+        QTRY_VERIFY(!m_app->SaveDialog() || !m_app->SaveDialog()->isVisible());
+        QTRY_VERIFY(!m_app->Help() || !m_app->Help()->isVisible());
+    }
+
+    void saveAndHelpOpenModelessWindowsOutsideTheFrame() {
+        QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);
+        QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);
+        QVERIFY(m_app->SaveDialog());
+        QVERIFY(m_app->SaveDialog()->isWindow());
+        QTest::mouseClick(Button(u"Command4"_s), Qt::LeftButton);
+        QVERIFY(m_app->Help());
+        QCOMPARE(m_app->Frame()->Area()->subWindowList().size(), 1);
+        // The circuit window stays usable beside them.
+        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(0), Qt::LeftButton);
+        QCOMPARE(m_app->Form().store.PictureCount, qint16(1));
+    }
+
+    void loadAsksFirst_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("OK clears and opens the dialog") << true;
+        QTest::newRow("Cancel changes nothing") << false;
+    }
+    void loadAsksFirst() {
+        QFETCH(bool, answer);
+        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
+        m_prompter.answers = {answer};
+        QTest::mouseClick(Button(u"Command6"_s), Qt::LeftButton);
+        QCOMPARE(m_prompter.asked, QStringList{u"Вы хотите загрузить новую схему ?"_s});
+        QCOMPARE(m_app->Form().store.PictureCount, qint16(answer ? 0 : 1));
+        QCOMPARE(bool(m_app->LoadDialog()), answer);
+        QCOMPARE(bool(m_app->CircuitWindow()->Cell(1)), !answer);
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
