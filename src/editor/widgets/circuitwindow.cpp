@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <vector>
@@ -30,6 +32,27 @@ void SetText(QLineEdit* edit, const QString& text) {
 }
 
 QFont BoxFont() { return DesignFont(u"MS Sans Serif"_s, 8.25); }
+
+// A command button whose caption wraps onto further lines when it is wider than the button, so
+// "Calcu-  late" shows on two lines; text() keeps the caption as it is.
+class CommandButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
 
 }  // namespace
 
@@ -57,7 +80,7 @@ double CircuitWindow::ToTwips(double pixels) const {
 }
 
 QPushButton* CircuitWindow::MakeButton(const char* name, void (CircuitWindow::*signal)()) {
-    auto* button = new QPushButton(this);
+    auto* button = new CommandButtonWidget(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QPushButton::clicked, this, signal);

@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,17 @@ FrameWindow::FrameWindow() : m_area(new QMdiArea(this)) {
     setCentralWidget(m_area);
     const qreal dpi = logicalDpiY();
     resize(TwipsToPixels(11685, dpi), TwipsToPixels(5865, dpi));
+}
+
+// The design size leaves most of the field out of sight; where the screen has room the frame
+// grows to show the whole circuit window.
+void FrameWindow::FitToCircuitWindow(QSize content) {
+    const QScreen* display = screen();
+    if (!display) return;
+    const QSize room = display->availableGeometry().size();
+    const QSize chrome(40, 60);  // the child's title bar and the frames around it
+    const QSize wanted = size().expandedTo(content + chrome).boundedTo(room);
+    if (wanted != size()) resize(wanted);
 }
 
 QMdiSubWindow* FrameWindow::HoldCircuitWindow(QWidget* circuitWindow, const editor::Form1& form) {
@@ -39,6 +51,7 @@ QMdiSubWindow* FrameWindow::HoldCircuitWindow(QWidget* circuitWindow, const edit
     } else {
         sub->show();
     }
+    FitToCircuitWindow(circuitWindow->size());
     return sub;
 }
 

@@ -23,6 +23,8 @@ public:
     QMdiArea* Area() const { return m_area; }
 
 private:
+    void FitToCircuitWindow(QSize content);
+
     QMdiArea* m_area;
 };
 
