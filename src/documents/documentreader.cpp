@@ -21,7 +21,8 @@ struct ReadFailure {
 // The offending text, cut short so that a line of garbage still gives a readable message.
 QString Quoted(QStringView text) {
     constexpr qsizetype kShown = 40;
-    const QString shown = text.size() > kShown ? text.left(kShown).toString() + u"…"_s : text.toString();
+    const QString shown =
+        text.size() > kShown ? text.left(kShown).toString() + u"…"_s : text.toString();
     return u"«"_s + shown + u"»"_s;
 }
 
@@ -60,7 +61,8 @@ public:
     Twips Position(const QString& what) { return Finite(Strict(what), what); }
     Twips Lead(const QString& what) { return Finite(LeadNumber(Next().toString()), what); }
     Twips Finite(double value, const QString& what) const {
-        if (!(std::fabs(value) <= std::numeric_limits<Twips>::max())) Fail(what + u" слишком велико"_s);
+        if (!(std::fabs(value) <= std::numeric_limits<Twips>::max()))
+            Fail(what + u" слишком велико"_s);
         return static_cast<Twips>(value);
     }
     bool Truth() {

@@ -7,9 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace kor::documents {
 
-QString DocumentPath(const QString& folder, const QString& name) {
-    return folder + u"/"_s + name;
-}
+QString DocumentPath(const QString& folder, const QString& name) { return folder + u"/"_s + name; }
 
 bool SaveDocument(editor::Form1& form, Prompter& prompter, const QString& folder,
                   const QString& name) {

@@ -20,7 +20,8 @@ QByteArray EncodeByCharacter(const QString& text) {
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
         QStringEncoder encoder(kDocumentCodec);
         const QByteArray one = encoder.encode(QStringView(text).mid(i, length));
         bytes += encoder.hasError() ? QByteArray("?") : one;
@@ -73,7 +74,8 @@ bool IsPresent(const CircuitStore& store, int row) {
 // A row that no part owns (the earlier row of a part placed twice) has no cell to go with it.
 std::optional<int> OwnerOf(const CircuitStore& store, int row) {
     for (int part = 1; part <= store.Picture2.UpperBound(); ++part) {
-        if (store.Picture2.Exists(part) && store.Text2.Exists(part) && store.OwnRowOf(part) == row) {
+        if (store.Picture2.Exists(part) && store.Text2.Exists(part) &&
+            store.OwnRowOf(part) == row) {
             return part;
         }
     }

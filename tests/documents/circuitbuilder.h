@@ -45,7 +45,8 @@ inline int PickPart(Form1& form, const QString& tag) {
 inline void LayOut(CircuitStore& store) {
     store.TableHeight = -300;
     for (int r = 1; r <= store.PartCount; ++r) {
-        const int last = 7 + 3 * static_cast<int>(LeadNumber(store.Box(r, editor::QtyPrmVBox).Text));
+        const int last =
+            7 + 3 * static_cast<int>(LeadNumber(store.Box(r, editor::QtyPrmVBox).Text));
         const QString designation = store.Box(r, editor::Designation).Text;
         const bool laidOut = StrictNumber(store.Box(r, editor::PresentFlag).Text) == 1.0 &&
                              !designation.startsWith(u'U') && !designation.startsWith(u'Z');
@@ -131,8 +132,14 @@ inline QByteArray Fixture(const QString& name) {
 
 // Hand-made documents: the lines of one element with `boxes` box records.
 inline QStringList ElementLines(const QString& tag, const QString& label, int boxes) {
-    QStringList lines{QStringLiteral(" 1 "), tag, QStringLiteral(" 800 "), QStringLiteral(" 4000 "),
-                      label, QStringLiteral(" 820 "), QStringLiteral(" 4600 "), QStringLiteral("True")};
+    QStringList lines{QStringLiteral(" 1 "),
+                      tag,
+                      QStringLiteral(" 800 "),
+                      QStringLiteral(" 4000 "),
+                      label,
+                      QStringLiteral(" 820 "),
+                      QStringLiteral(" 4600 "),
+                      QStringLiteral("True")};
     for (int k = 1; k <= boxes; ++k) {
         lines << (k == 1 ? QStringLiteral(" 1 ") : QStringLiteral("b%1").arg(k))
               << QStringLiteral(" 0 ") << QStringLiteral(" 60 ") << QStringLiteral("False");
@@ -140,9 +147,12 @@ inline QStringList ElementLines(const QString& tag, const QString& label, int bo
     return lines;
 }
 
-inline QStringList Header() { return {QStringLiteral("/shema1.kor"), QStringLiteral("/образ схемы")}; }
+inline QStringList Header() {
+    return {QStringLiteral("/shema1.kor"), QStringLiteral("/образ схемы")};
+}
 
-inline QByteArray DocumentBytes(const QStringList& lines, const QString& end = QStringLiteral("\r\n")) {
+inline QByteArray DocumentBytes(const QStringList& lines,
+                                const QString& end = QStringLiteral("\r\n")) {
     QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     for (const QString& line : lines) bytes += encoder.encode(line + end);

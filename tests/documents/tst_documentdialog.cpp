@@ -107,8 +107,9 @@ private slots:
 
         const qreal dpi = dialog->screen()->logicalDotsPerInch();
         auto px = [dpi](int twips) { return kor::shell::TwipsToPixels(twips, dpi); };
-        QCOMPARE(Control<QPushButton>(dialog, u"Command1"_s)->geometry(),
-                 QRect(px(command1.x()), px(command1.y()), px(command1.width()), px(command1.height())));
+        QCOMPARE(
+            Control<QPushButton>(dialog, u"Command1"_s)->geometry(),
+            QRect(px(command1.x()), px(command1.y()), px(command1.width()), px(command1.height())));
         QCOMPARE(dialog->size(), QSize(px(inner.width()), px(inner.height())));
 
         QCOMPARE(dialog->FolderPath(), Home());

@@ -111,11 +111,11 @@ private slots:
         const QList<QByteArray> lines = Lines(WriteDocument(form));
         QCOMPARE(lines.size(), 2 + 2 * 60);
         const qsizetype second = 2 + 60;
-        QCOMPARE(lines[second], " 3 ");           // the part's own index
-        QCOMPARE(lines[second + 4], "3");         // its label
-        QCOMPARE(lines[second + 8], " 2 ");       // the running number in box 1
-        QCOMPARE(lines[second + 16], "R3");       // its designation
-        QCOMPARE(lines[second + 17], " 300 ");    // laid out on the second line
+        QCOMPARE(lines[second], " 3 ");         // the part's own index
+        QCOMPARE(lines[second + 4], "3");       // its label
+        QCOMPARE(lines[second + 8], " 2 ");     // the running number in box 1
+        QCOMPARE(lines[second + 16], "R3");     // its designation
+        QCOMPARE(lines[second + 17], " 300 ");  // laid out on the second line
     }
 
     void deletedSecondOfThreeReadsBackRenumbered() {
@@ -144,7 +144,8 @@ private slots:
         QTest::newRow("half") << u"."_s << 0.5f << QByteArray(" .5 ");
         QTest::newRow("negative half") << u"."_s << -0.5f << QByteArray("-.5 ");
         QTest::newRow("half, comma system") << u","_s << 0.5f << QByteArray(" ,5 ");
-        QTest::newRow("off the grid, comma system") << u","_s << 5400.25f << QByteArray(" 5400,25 ");
+        QTest::newRow("off the grid, comma system")
+            << u","_s << 5400.25f << QByteArray(" 5400,25 ");
         QTest::newRow("ten and a half") << u"."_s << 10.5f << QByteArray(" 10.5 ");
     }
     void numberForms() {
@@ -201,9 +202,9 @@ private slots:
         const QByteArray document = WriteDocument(form);
         const QList<QByteArray> lines = Lines(document);
         QCOMPARE(lines.size(), 2 + 8 + 4 * 16);
-        QCOMPARE(lines.mid(62), (QList<QByteArray>{"", " 720 ", " 540 ", "False", "", " 720 ",
-                                                   " 1140 ", "False", "", " 720 ", " 1980 ",
-                                                   "False"}));
+        QCOMPARE(lines.mid(62),
+                 (QList<QByteArray>{"", " 720 ", " 540 ", "False", "", " 720 ", " 1140 ", "False",
+                                    "", " 720 ", " 1980 ", "False"}));
         Form1 loaded;
         QVERIFY(Load(test::ReadyForm(loaded), document));
         QCOMPARE(loaded.store.LastBox(1), 13);  // QtyPrm box still says 2
@@ -285,33 +286,34 @@ private slots:
         QCOMPARE(RoundTrip(twice), twice);
     }
 
-    void mixedDocumentRestoresTablePlacesAndSeries() {
-        Form1 saved;
-        MixedCircuit(test::ReadyForm(saved));
+    // Source, connector, voltmeter, ground, a deleted resistor, an inductor and an ammeter.
+    void readsTheMixedDocument() {
         Form1 form;
-        QVERIFY(Load(test::ReadyForm(form), WriteDocument(saved)));
+        QVERIFY(Load(test::ReadyForm(form), test::Fixture(u"mixed.kor"_s)));
         const auto& store = form.store;
-        QCOMPARE(store.PictureCount, 5);
+        QCOMPARE(store.PictureCount, 6);
+        QCOMPARE(store.PartCount, 6);
         QCOMPARE(store.Box(3, kor::editor::ValueBox(1)).Text, u"0,5"_s);
+        QCOMPARE(store.Box(6, kor::editor::ValueBox(1)).Text, u"1,25E-03"_s);
         QVERIFY(!store.Prm[8].Exists(2));  // a connector has boxes 0 to 7
+        QCOMPARE(store.ParamTop[2][3], 120);
         QCOMPARE(store.Picture2[2].Picture, u"Part_UG2"_s);
+        QCOMPARE(store.Picture2[5].Tag, u"LL2"_s);
+        QCOMPARE(store.Picture2[5].Picture, u"Palette_LL1"_s);
+        QCOMPARE(store.Box(5, kor::editor::RowNumber).Text, u"5"_s);
         QVERIFY(!store.Text2[4].Visible);
-        // The ground is the last but one; the resistor's box 10 on the third line sets the height.
-        QCOMPARE(store.TableHeight, 900);
-        QCOMPARE(store.KindCounter[1], 1);
-        QCOMPARE(store.KindCounter[3], 1);
-        QCOMPARE(store.KindCounter[6], 1);
-        QCOMPARE(store.KindCounter[10], 1);
-        QCOMPARE(store.KindCounter[11], 1);
+        QCOMPARE(store.TableHeight, 1200);
+        const std::pair<int, int> series[] = {{1, 1}, {3, 0},  {4, 1}, {6, 1},
+                                              {7, 1}, {10, 1}, {11, 1}};
+        for (const auto& [kind, number] : series) QCOMPARE(store.KindCounter[kind], number);
     }
 
     void seriesCounterKeepsTheHighestLabel() {
         Form1 form;
         test::ReadyForm(form);
-        const QByteArray document =
-            test::DocumentBytes(test::Header() + test::ElementLines(u"RR1"_s, u"5"_s, 13) +
-                                test::ElementLines(u"RR2"_s, u"2"_s, 13) +
-                                test::ElementLines(u"ED1"_s, u"-4"_s, 16));
+        const QByteArray document = test::DocumentBytes(
+            test::Header() + test::ElementLines(u"RR1"_s, u"5"_s, 13) +
+            test::ElementLines(u"RR2"_s, u"2"_s, 13) + test::ElementLines(u"ED1"_s, u"-4"_s, 16));
         QVERIFY(Load(form, document));
         QCOMPARE(form.store.KindCounter[3], 5);
         QCOMPARE(form.store.KindCounter[1], 0);
@@ -354,7 +356,8 @@ private slots:
         QFETCH(QString, picture);
         Form1 form;
         test::ReadyForm(form);
-        QVERIFY(Load(form, test::DocumentBytes(test::Header() + test::ElementLines(tag, u"1"_s, boxes))));
+        QVERIFY(Load(form,
+                     test::DocumentBytes(test::Header() + test::ElementLines(tag, u"1"_s, boxes))));
         QCOMPARE(form.store.Picture2[1].Tag, tag);
         QCOMPARE(form.store.Picture2[1].Picture, picture);
         QVERIFY(form.store.Prm[boxes].Exists(1));
@@ -364,8 +367,9 @@ private slots:
     void tagWithoutCatalogueRowTakesThePreviousBoxCount() {
         Form1 form;
         test::ReadyForm(form);
-        QVERIFY(Load(form, test::DocumentBytes(test::Header() + test::ElementLines(u"ED1"_s, u"1"_s, 16) +
-                                               test::ElementLines(u"XX1"_s, u"1"_s, 16))));
+        QVERIFY(Load(form,
+                     test::DocumentBytes(test::Header() + test::ElementLines(u"ED1"_s, u"1"_s, 16) +
+                                         test::ElementLines(u"XX1"_s, u"1"_s, 16))));
         QVERIFY(form.store.Prm[16].Exists(2));
         QCOMPARE(WriteDocument(form).count('\n'), 2 + 2 * (8 + 4 * 16));
     }
@@ -406,20 +410,26 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString notANumber = u"не является числом"_s;
         const QString notTruth = u"вместо True или False"_s;
-        QTest::newRow("cell position beyond single precision") << 5 << QByteArray("1e999") << u"слишком велико"_s;
+        QTest::newRow("cell position beyond single precision")
+            << 5 << QByteArray("1e999") << u"слишком велико"_s;
         QTest::newRow("label number with letters") << 7 << QByteArray("R1") << notANumber;
-        QTest::newRow("label number with a foreign separator") << 7 << QByteArray("1,5") << notANumber;
+        QTest::newRow("label number with a foreign separator")
+            << 7 << QByteArray("1,5") << notANumber;
         QTest::newRow("label number past 16 bits") << 7 << QByteArray("40000") << u"больше 32767"_s;
         QTest::newRow("label top with letters") << 8 << QByteArray(" 1620x ") << notANumber;
         QTest::newRow("label left empty") << 9 << QByteArray("") << notANumber;
-        QTest::newRow("label left beyond single precision") << 9 << QByteArray("1e39") << u"слишком велико"_s;
+        QTest::newRow("label left beyond single precision")
+            << 9 << QByteArray("1e39") << u"слишком велико"_s;
         QTest::newRow("label visible in lower case") << 10 << QByteArray("true") << notTruth;
         QTest::newRow("label visible as a number") << 10 << QByteArray("-1") << notTruth;
         QTest::newRow("box top with letters") << 12 << QByteArray("top") << notANumber;
-        QTest::newRow("box top past 16 bits") << 12 << QByteArray(" 32768 ") << u"от -32768 до 32767"_s;
-        QTest::newRow("box top below 16 bits") << 12 << QByteArray("-32769 ") << u"от -32768 до 32767"_s;
+        QTest::newRow("box top past 16 bits")
+            << 12 << QByteArray(" 32768 ") << u"от -32768 до 32767"_s;
+        QTest::newRow("box top below 16 bits")
+            << 12 << QByteArray("-32769 ") << u"от -32768 до 32767"_s;
         QTest::newRow("table height past 16 bits") << 48 << QByteArray(" 32600 ") << u"32767"_s;
-        QTest::newRow("box left with a foreign separator") << 13 << QByteArray(" 60,5 ") << notANumber;
+        QTest::newRow("box left with a foreign separator")
+            << 13 << QByteArray(" 60,5 ") << notANumber;
         QTest::newRow("box visible empty") << 14 << QByteArray("") << notTruth;
         QTest::newRow("last box visible") << 62 << QByteArray("Fals") << notTruth;
     }

@@ -28,7 +28,8 @@ QByteArray FileBytes(const QString& path) {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write");
 }
 
 QStringList Listing(const QString& folder) {
@@ -86,7 +87,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder is a document") << u"old.kor"_s << u"new.kor"_s << u"папка не существует"_s;
+        QTest::newRow("folder is a document")
+            << u"old.kor"_s << u"new.kor"_s << u"папка не существует"_s;
         QTest::newRow("name is a folder") << QString() << u"sub"_s << u"папка"_s;
         QTest::newRow("empty name") << QString() << QString() << u"не задано имя файла"_s;
         QTest::newRow("folder missing") << u"nowhere"_s << u"a.kor"_s << u"папка не существует"_s;
@@ -187,7 +189,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         for (const bool cleared : {true, false}) {
             const char* circuit = cleared ? "cleared" : "with parts";
-            QTest::addRow("no such file, %s", circuit) << u"Text1"_s << cleared << u"файл не найден"_s;
+            QTest::addRow("no such file, %s", circuit)
+                << u"Text1"_s << cleared << u"файл не найден"_s;
             QTest::addRow("a folder, %s", circuit) << u"sub"_s << cleared << u"папка"_s;
             QTest::addRow("no name, %s", circuit) << QString() << cleared << u"папка"_s;
             QTest::addRow("truncated, %s", circuit) << u"cut.kor"_s << cleared << u"строка 31"_s;

@@ -104,8 +104,8 @@ void DocumentDialog::CreateControls(DialogKind kind) {
 
     Placed(new QLabel(u"Имя файла"_s, this), u"Label1"_s, at.label1, dpi);
     m_name = Placed(new QLineEdit(u"Text1"_s, this), u"Text1"_s, at.text1, dpi);
-    auto* action = Placed(new QPushButton(save ? u"Запись"_s : u"Загрузка"_s, this),
-                          u"Command1"_s, at.command1, dpi);
+    auto* action = Placed(new QPushButton(save ? u"Запись"_s : u"Загрузка"_s, this), u"Command1"_s,
+                          at.command1, dpi);
     auto* close = Placed(new QPushButton(u"Закрыть"_s, this), u"Command2"_s, at.command2, dpi);
 
     connect(m_drive, &QComboBox::currentIndexChanged, this, &DocumentDialog::DriveChange);
