@@ -176,20 +176,25 @@ private slots:
     void closeDestroysAndReopeningStartsAfresh() {
         QFETCH(DialogKind, kind);
         QPointer<DocumentDialog> open;
-        DocumentDialog* first = DocumentDialog::ShowDialog(open, kind);
+        int wired = 0;
+        auto wire = [&wired](DocumentDialog&) { ++wired; };
+        DocumentDialog* first = DocumentDialog::ShowDialog(open, kind, wire);
         Control<QLineEdit>(first, u"Text1"_s)->setText(u"mine"_s);
         first->DriveChange();
-        QCOMPARE(DocumentDialog::ShowDialog(open, kind), first);  // open: only brought up
+        QCOMPARE(DocumentDialog::ShowDialog(open, kind, wire), first);  // open: only brought up
         QCOMPARE(Control<QLineEdit>(first, u"Text1"_s)->text(), u"mine"_s);
+        QCOMPARE(first->FolderPath(), u"/"_s);
+        QCOMPARE(wired, 1);
 
         Control<QPushButton>(first, u"Command2"_s)->click();
         QVERIFY(first->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(open.isNull());
 
-        DocumentDialog* second = DocumentDialog::ShowDialog(open, kind);
+        DocumentDialog* second = DocumentDialog::ShowDialog(open, kind, wire);
         QCOMPARE(Control<QLineEdit>(second, u"Text1"_s)->text(), u"Text1"_s);
         QCOMPARE(second->FolderPath(), Home());
+        QCOMPARE(wired, 2);
         delete second;
     }
 };

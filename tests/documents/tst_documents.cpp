@@ -46,6 +46,19 @@ class TestDocuments : public QObject {
     QString Folder() const { return m_dir->path(); }
     QString In(const QString& name) const { return m_dir->filePath(name); }
 
+    // Documents that fail at a known line, and a folder where a document is expected.
+    void WriteBrokenDocuments() {
+        QList<QByteArray> lines = test::Fixture(u"resistor.kor"_s).split('\n');
+        WriteFile(In(u"cut.kor"_s), lines.mid(0, 30).join('\n') + '\n');
+        WriteFile(In(u"head.kor"_s), lines[0] + '\n');
+        lines[11] = "-3OO \r";
+        WriteFile(In(u"bad.kor"_s), lines.join('\n'));
+        QStringList many = test::Header();
+        for (int i = 0; i < 201; ++i) many += test::ElementLines(u"UU1"_s, u"1"_s, 7);
+        WriteFile(In(u"many.kor"_s), test::DocumentBytes(many));
+        if (!QDir(Folder()).mkdir(u"sub"_s)) qFatal("cannot make a folder");
+    }
+
 private slots:
     void init() {
         kor::SetDecimalSeparator(u'.');
@@ -193,20 +206,18 @@ private slots:
                 << u"Text1"_s << cleared << u"файл не найден"_s;
             QTest::addRow("a folder, %s", circuit) << u"sub"_s << cleared << u"папка"_s;
             QTest::addRow("no name, %s", circuit) << QString() << cleared << u"папка"_s;
-            QTest::addRow("truncated, %s", circuit) << u"cut.kor"_s << cleared << u"строка 31"_s;
-            QTest::addRow("bad field, %s", circuit) << u"bad.kor"_s << cleared << u"строка 12"_s;
+            QTest::addRow("truncated, %s", circuit) << u"cut.kor"_s << cleared << u"строка 31:"_s;
+            QTest::addRow("bad field, %s", circuit) << u"bad.kor"_s << cleared << u"строка 12:"_s;
+            QTest::addRow("header cut, %s", circuit) << u"head.kor"_s << cleared << u"строка 2:"_s;
+            QTest::addRow("201 elements, %s", circuit)
+                << u"many.kor"_s << cleared << u"строка 7203:"_s;
         }
     }
     void failedLoadChangesNothing() {
         QFETCH(QString, name);
         QFETCH(bool, cleared);
         QFETCH(QString, reason);
-        const QByteArray good = test::Fixture(u"resistor.kor"_s);
-        QList<QByteArray> lines = good.split('\n');
-        WriteFile(In(u"cut.kor"_s), lines.mid(0, 30).join('\n') + '\n');
-        lines[11] = "-3OO \r";
-        WriteFile(In(u"bad.kor"_s), lines.join('\n'));
-        QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
+        WriteBrokenDocuments();
         Form1 form;
         test::ReadyForm(form);
         form.Caption = u"last.kor"_s;

@@ -128,9 +128,13 @@ void DocumentDialog::DialogInit() {
     SetFileListPath(m_folderPath);
 }
 
-DocumentDialog* DocumentDialog::ShowDialog(QPointer<DocumentDialog>& open, DialogKind kind) {
+DocumentDialog* DocumentDialog::ShowDialog(QPointer<DocumentDialog>& open, DialogKind kind,
+                                           const std::function<void(DocumentDialog&)>& wire) {
     // A closed dialog may still wait for its deletion; it counts as gone.
-    if (!open || open->isHidden()) open = new DocumentDialog(kind);
+    if (!open || open->isHidden()) {
+        open = new DocumentDialog(kind);
+        if (wire) wire(*open);
+    }
     open->show();
     open->raise();
     open->activateWindow();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QFileSystemModel;
 class QLineEdit;
@@ -26,8 +28,10 @@ public:
     // Top-level and modeless; destroyed when closed.
     explicit DocumentDialog(DialogKind kind);
 
-    // Brings up the dialog that is open, as the user left it, or creates one afresh.
-    static DocumentDialog* ShowDialog(QPointer<DocumentDialog>& open, DialogKind kind);
+    // Brings up the dialog that is open, as the user left it, or creates one afresh and hands
+    // it to wire first, for its action to be connected once.
+    static DocumentDialog* ShowDialog(QPointer<DocumentDialog>& open, DialogKind kind,
+                                      const std::function<void(DocumentDialog&)>& wire = {});
 
     // The roots of the mounted volumes, "/" first: the drives of this platform.
     static QStringList DriveRoots();
