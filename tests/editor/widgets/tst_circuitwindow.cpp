@@ -1,3 +1,4 @@
+#include "editor/editing.h"
 #include "editor/widgets/circuitwindow.h"
 #include "shell/widgets/app.h"
 #include "shell/widgets/framewindow.h"
@@ -41,6 +42,15 @@ class TestCircuitWindow : public QObject {
             QTest::mouseMove(top->windowHandle(), middle + nudge);
         }
         QFAIL("the cell did not follow the pointer");
+    }
+
+    // Picks palette item `item`, turns it `turns` quarter turns and places it at (left, top).
+    void Put(int item, int turns, kor::Twips left, kor::Twips top) {
+        kor::editor::PickPart(Model(), m_prompter, item);
+        const int part = Model().store.PictureCount;
+        Model().store.Picture2[part].Move(left, top);
+        for (int i = 0; i < turns; ++i) kor::editor::ClickPart(Model(), m_prompter, part, 2);
+        kor::editor::ClickPart(Model(), m_prompter, part, 1);
     }
 
 private slots:
@@ -131,6 +141,30 @@ private slots:
         QVERIFY(!Window()->NumberLabel(1)->isVisible());
         QCOMPARE(Model().store.Box(1, 0).Text, u"0"_s);
         QVERIFY(!Window()->Box(1, 3));
+    }
+
+    void calculateButtonWritesTheReadingIntoTheTable() {
+        // An EMF source and a voltmeter side by side, joined above and below by wire pieces;
+        // the lower left corner is a tee down to the ground.
+        Put(0, 0, 4000, 1600);   // ED1, row 1
+        Put(11, 0, 4800, 1600);  // VD1, row 2
+        Put(8, 2, 4000, 800);    // UG3
+        Put(8, 3, 4800, 800);    // UG4
+        Put(9, 1, 4000, 2400);   // US2
+        Put(8, 0, 4800, 2400);   // UG1
+        Put(18, 0, 4000, 3200);  // ZZ1
+        Window()->Sync();
+        QLineEdit* emf = Window()->Box(1, 9);
+        QVERIFY(emf);
+        emf->setFocus();
+        emf->selectAll();
+        QTest::keyClicks(emf, u"10"_s);
+
+        QTest::mouseClick(Window()->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+        QCOMPARE(m_prompter.told, QStringList());
+        QCOMPARE(Model().store.EditMode, qint16(kor::editor::ModeCalculated));
+        QCOMPARE(Window()->Box(2, 9)->text(), u"10"_s);
+        QCOMPARE(Window()->Box(2, 10)->text(), u"В"_s);
     }
 
     void newClearsEverythingFromTheWindow() {
