@@ -62,6 +62,30 @@ public:
         }
     }
 
+    // A ladder of exactly `parts` parts (at least 14) for sizing: an EMF source, then sections
+    // of a series resistor, a long run of wire pieces and a tee whose rung, a resistor or a
+    // voltmeter, goes down to its own ground; a voltmeter closes the rail.
+    void PlaceLadder(int parts) {
+        constexpr int kRun = 6;
+        const int sections = (parts - 4) / (kRun + 4);
+        const int extra = parts - 4 - sections * (kRun + 4);
+        Place(QStringLiteral("ZZ2"), 0, 1);
+        Set(Place(QStringLiteral("ED2"), 1, 1), editor::ValueBox(1), QStringLiteral("12"));
+        int column = 2;
+        for (int s = 0; s < sections; ++s) {
+            Place(QStringLiteral("RR2"), column++, 1);
+            for (int w = (s + 1 == sections ? kRun + extra : kRun); w > 0; --w) {
+                Place(QStringLiteral("UU1"), column++, 1);
+            }
+            Place(QStringLiteral("US3"), column, 1);
+            const int rung = Place(s % 2 == 0 ? QStringLiteral("RR1") : QStringLiteral("VD1"), column, 2);
+            if (s % 2 == 0) Set(rung, editor::ValueBox(1), QStringLiteral("1000"));
+            Place(QStringLiteral("ZZ1"), column++, 3);
+        }
+        Place(QStringLiteral("VD2"), column++, 1);
+        Place(QStringLiteral("ZZ4"), column, 1);
+    }
+
 private:
     editor::Form1& m_form;
 };
