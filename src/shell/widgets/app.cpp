@@ -71,12 +71,10 @@ void App::AskAndShowLoadDialog() {
 void App::ShowSaveDialog() { ShowDialog(m_saveDialog, true); }
 
 documents::DocumentDialog* App::ShowDialog(QPointer<documents::DocumentDialog>& dialog, bool save) {
-    using documents::DialogKind;
     using documents::DocumentDialog;
-    const bool fresh = !dialog;
-    DocumentDialog* shown = DocumentDialog::ShowDialog(dialog, save ? DialogKind::Save : DialogKind::Load);
-    if (fresh) {
-        connect(shown, &DocumentDialog::ActionRequested, this,
+    const auto kind = save ? documents::DialogKind::Save : documents::DialogKind::Load;
+    return DocumentDialog::ShowDialog(dialog, kind, [this, save](DocumentDialog& fresh) {
+        connect(&fresh, &DocumentDialog::ActionRequested, this,
                 [this, save](const QString& folder, const QString& name) {
                     if (save) {
                         documents::SaveDocument(m_form, *m_relay, folder, name);
@@ -85,8 +83,7 @@ documents::DocumentDialog* App::ShowDialog(QPointer<documents::DocumentDialog>& 
                     }
                     Refresh();
                 });
-    }
-    return shown;
+    });
 }
 
 void App::ShowHelpCommand() { m_help.ShowHelp(); }

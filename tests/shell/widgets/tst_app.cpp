@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +77,44 @@ private slots:
         // The circuit window stays usable beside them.
         QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(0), Qt::LeftButton);
         QCOMPARE(m_app->Form().store.PictureCount, qint16(1));
+    }
+
+    void savedCircuitComesBackThroughTheDialogs() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+
+        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
+        kor::editor::Form1& form = m_app->Form();
+        form.store.Picture2[1].Move(4800, 1600);
+        m_app->CircuitWindow()->Sync();
+        QTest::mouseClick(m_app->CircuitWindow()->Cell(1), Qt::LeftButton);
+        QCOMPARE(form.store.PartCount, qint16(1));
+
+        QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);
+        QWidget* save = m_app->SaveDialog();
+        auto* name = save->findChild<QLineEdit*>(u"Text1"_s);
+        QCOMPARE(name->text(), u"Text1"_s);
+        name->clear();
+        QTest::keyClicks(name, u"circuit.kor"_s);
+        QTest::mouseClick(save->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+        QCOMPARE(m_prompter.told, QStringList());
+        QVERIFY(QFile::exists(home.filePath(u"circuit.kor"_s)));
+        QCOMPARE(m_app->CircuitSubWindow()->windowTitle(), u"circuit.kor"_s);
+
+        m_prompter.answers = {true};
+        QTest::mouseClick(Button(u"Command6"_s), Qt::LeftButton);
+        QCOMPARE(form.store.PictureCount, qint16(0));
+        QWidget* load = m_app->LoadDialog();
+        load->findChild<QLineEdit*>(u"Text1"_s)->setText(u"circuit.kor"_s);
+        QTest::mouseClick(load->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+        QCOMPARE(m_prompter.told, QStringList());
+        QCOMPARE(form.store.PictureCount, qint16(1));
+        QCOMPARE(form.store.Box(1, kor::editor::Designation).Text, u"R1"_s);
+        QVERIFY(m_app->CircuitWindow()->Cell(1));
+        QCOMPARE(m_app->CircuitWindow()->Box(1, 9)->text(), u"100"_s);
     }
 
     void loadAsksFirst_data() {
