@@ -90,4 +90,12 @@ private:
     editor::Form1& m_form;
 };
 
+// The window loaded, then the parts as for PlaceAll and the box edits as for Edit.
+inline void Build(editor::Form1& form, const QString& circuit, const QString& edits = {}) {
+    editor::BuildCatalog(form);
+    CircuitBuilder builder(form);
+    builder.PlaceAll(circuit);
+    builder.Edit(edits);
+}
+
 }  // namespace kor::test

@@ -88,10 +88,7 @@ private slots:
         QFETCH(QString, edits);
         QFETCH(QStringList, texts);
         Form1 form;
-        editor::BuildCatalog(form);
-        kor::test::CircuitBuilder builder(form);
-        builder.PlaceAll(circuit);
-        builder.Edit(edits);
+        kor::test::Build(form, circuit, edits);
         kor::test::ScriptedPrompter prompter;
         kor::calc::Calculate(form, prompter);
         QCOMPARE(prompter.told, QStringList());
@@ -153,13 +150,10 @@ private slots:
         QFETCH(QString, edits);
         QFETCH(QString, message);
         Form1 form;
-        editor::BuildCatalog(form);
-        kor::test::CircuitBuilder builder(form);
-        builder.PlaceAll(circuit + u"| ZZ3 9 0 | VD1 9 1 | ZZ1 9 2"_s);
+        kor::test::Build(form, circuit + u"| ZZ3 9 0 | VD1 9 1 | ZZ1 9 2"_s, edits);
         const int meter = form.store.PartCount - 1;
-        builder.Set(meter, editor::ValueBox(1), u"7"_s);
-        builder.Set(meter, editor::UnitBox(1), u"кВ"_s);
-        builder.Edit(edits);
+        form.store.Box(meter, editor::ValueBox(1)).Text = u"7"_s;
+        form.store.Box(meter, editor::UnitBox(1)).Text = u"кВ"_s;
         form.store.EditMode = editor::ModeCarry;
         kor::test::ScriptedPrompter prompter;
         kor::calc::Calculate(form, prompter);
@@ -171,8 +165,7 @@ private slots:
 
     void outsideDcModeNumbersOnly() {
         Form1 form;
-        editor::BuildCatalog(form);
-        kor::test::CircuitBuilder(form).PlaceAll(kDivider);
+        kor::test::Build(form, kDivider);
         form.Check1.Value = 0;
         kor::test::ScriptedPrompter prompter;
         kor::calc::Calculate(form, prompter);

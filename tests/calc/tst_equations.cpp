@@ -15,10 +15,7 @@ namespace {
 // three nodes, 0 the ground.
 Calculation Prepare(Form1& form, const QString& circuit, const QString& edits,
                     const QList<int>& nodes) {
-    kor::editor::BuildCatalog(form);
-    kor::test::CircuitBuilder builder(form);
-    builder.PlaceAll(circuit);
-    builder.Edit(edits);
+    kor::test::Build(form, circuit, edits);
     Calculation result;
     if (calc::BuildPoleList(form, result)) return result;
     for (int r = 1; r <= result.PoleCount; ++r) {

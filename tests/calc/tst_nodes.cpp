@@ -198,10 +198,7 @@ private slots:
         QFETCH(QString, nodes);
         QFETCH(QString, refusal);
         Form1 form;
-        kor::editor::BuildCatalog(form);
-        kor::test::CircuitBuilder builder(form);
-        builder.PlaceAll(circuit);
-        builder.Edit(edits);
+        kor::test::Build(form, circuit, edits);
         Calculation calc;
         QVERIFY(!calc::BuildPoleList(form, calc));
         calc::Refusal result = calc::NumberNodes(form.PoleList, calc);

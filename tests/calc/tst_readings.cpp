@@ -14,8 +14,7 @@ namespace {
 
 // The parts' pole rows on nodes 1, 2, 1, 2 ... with node 1 at potential d and node 2 at 0.
 Calculation Prepare(Form1& form, const QString& circuit, double d) {
-    kor::editor::BuildCatalog(form);
-    kor::test::CircuitBuilder(form).PlaceAll(circuit);
+    kor::test::Build(form, circuit);
     Calculation result;
     if (calc::BuildPoleList(form, result)) return result;
     for (int r = 1; r <= result.PoleCount; ++r) {
