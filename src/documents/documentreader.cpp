@@ -61,8 +61,9 @@ public:
     Twips Position(const QString& what) { return Finite(Strict(what), what); }
     Twips Lead(const QString& what) { return Finite(LeadNumber(Next().toString()), what); }
     Twips Finite(double value, const QString& what) const {
-        if (!(std::fabs(value) <= std::numeric_limits<Twips>::max()))
+        if (!(std::fabs(value) <= std::numeric_limits<Twips>::max())) {
             Fail(what + u" слишком велико"_s);
+        }
         return static_cast<Twips>(value);
     }
     bool Truth() {

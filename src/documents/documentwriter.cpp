@@ -19,9 +19,9 @@ QByteArray EncodeByCharacter(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
         QStringEncoder encoder(kDocumentCodec);
         const QByteArray one = encoder.encode(QStringView(text).mid(i, length));
         bytes += encoder.hasError() ? QByteArray("?") : one;

@@ -28,8 +28,9 @@ QByteArray FileBytes(const QString& path) {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         qFatal("cannot write");
+    }
 }
 
 QStringList Listing(const QString& folder) {
