@@ -20,7 +20,13 @@ inline QFont DesignFont(const QString& family, qreal pointSize, bool bold = fals
 }
 
 // Twips to device-independent pixels at the screen's logical DPI: 15 twips a pixel at 96 DPI.
-inline int TwipsToPixels(double twips, qreal dpi) { return qRound(twips * dpi / 1440.0); }
+// Positions from a document may be far off the screen; they are held where an int still serves.
+inline int TwipsToPixels(double twips, qreal dpi) {
+    const double pixels = twips * dpi / 1440.0;
+    if (!(pixels > -1e6)) return -1000000;
+    if (!(pixels < 1e6)) return 1000000;
+    return qRound(pixels);
+}
 inline double PixelsToTwips(double pixels, qreal dpi) { return pixels * 1440.0 / dpi; }
 
 }  // namespace kor::shell
