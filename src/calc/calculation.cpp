@@ -1,8 +1,20 @@
 #include "calc/calculation.h"
 
+#include "shell/numbers.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kor::calc {
+
+std::optional<int> NamedRow(const editor::CircuitStore& store, const QString& partRow,
+                            std::initializer_list<int> boxes) {
+    const auto row = WholeNumber(LeadNumber(partRow));
+    if (!row || *row < 1 || *row > store.PartCount) return std::nullopt;
+    for (const int box : boxes) {
+        if (!store.Prm[box].Exists(*row)) return std::nullopt;
+    }
+    return *row;
+}
 
 QString PartName(const editor::CircuitStore& store, int row) {
     const auto& boxes = store.Prm[editor::Designation];
@@ -12,6 +24,10 @@ QString PartName(const editor::CircuitStore& store, int row) {
 
 QString PartRefusal(const editor::CircuitStore& store, int row, const QString& what) {
     return u"Элемент %1: %2, расчет прерван"_s.arg(PartName(store, row), what);
+}
+
+QString DamagedRowRefusal(const editor::CircuitStore& store, int row) {
+    return PartRefusal(store, row, u"строка параметров повреждена"_s);
 }
 
 }  // namespace kor::calc

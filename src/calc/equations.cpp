@@ -15,7 +15,7 @@ using editor::CircuitStore;
 
 constexpr double kInductorConductance = 1e6;
 constexpr double kSourceResistance = 0.001;
-constexpr double kMega = 1e-6;  // a voltmeter's R is in megaohms
+constexpr double kMicro = 1e-6;  // a voltmeter's R is in megaohms: g = 10^-6 / R
 
 struct Poles {
     int a = 0;  // node of row f - 1
@@ -31,12 +31,10 @@ Poles PolesOf(const PoleRows& list, int f) {
 }
 
 // The number in box `box` of the row that the pair's PartRow names.
-Refusal ReadValue(const PoleRows& list, const CircuitStore& store, const Calculation& calc,
-                  int f, int box, double& value) {
-    const auto row = WholeNumber(LeadNumber(list[f - 1][PartRow]));
-    if (!row || *row < 1 || *row > store.PartCount || !store.Prm[box].Exists(*row)) {
-        return PartRefusal(store, calc.Origin[f - 1].row, u"строка параметров повреждена"_s);
-    }
+Refusal ReadValue(const PoleRows& list, const CircuitStore& store, const Calculation& calc, int f,
+                  int box, double& value) {
+    const auto row = NamedRow(store, list[f - 1][PartRow], {box});
+    if (!row) return DamagedRowRefusal(store, calc.Origin[f - 1].row);
     value = LeadNumber(store.Box(*row, box).Text);
     return std::nullopt;
 }
@@ -67,8 +65,8 @@ void StampSourceCurrent(const PoleRows& list, Calculation& calc, int row, double
 }
 
 // RR, VD and AD: g = scale / R.
-Refusal StampResistance(const PoleRows& list, const CircuitStore& store, Calculation& calc,
-                        int f, int box, double scale) {
+Refusal StampResistance(const PoleRows& list, const CircuitStore& store, Calculation& calc, int f,
+                        int box, double scale) {
     double resistance = 0;
     if (Refusal refusal = ReadValue(list, store, calc, f, box, resistance)) return refusal;
     const int row = calc.Origin[f - 1].row;
@@ -111,7 +109,7 @@ Refusal StampPair(const PoleRows& list, const CircuitStore& store, Calculation& 
     if (kind == u"RR"_s) return StampResistance(list, store, calc, f, editor::ValueBox(1), 1);
     if (kind == u"LL"_s) StampConductance(calc, PolesOf(list, f), kInductorConductance);
     if (kind == u"ED"_s) return StampSource(list, store, calc, f, true);
-    if (kind == u"VD"_s) return StampResistance(list, store, calc, f, editor::ValueBox(3), kMega);
+    if (kind == u"VD"_s) return StampResistance(list, store, calc, f, editor::ValueBox(3), kMicro);
     if (kind == u"AD"_s) return StampResistance(list, store, calc, f, editor::ValueBox(3), 1);
     if (kind == u"JD"_s) return StampSource(list, store, calc, f, false);
     return std::nullopt;  // CC is an open circuit; every other kind stamps nothing
@@ -119,7 +117,9 @@ Refusal StampPair(const PoleRows& list, const CircuitStore& store, Calculation& 
 
 class NodeSets {
 public:
-    explicit NodeSets(int count) : m_parent(count) { std::iota(m_parent.begin(), m_parent.end(), 0); }
+    explicit NodeSets(int count) : m_parent(count) {
+        std::iota(m_parent.begin(), m_parent.end(), 0);
+    }
     int Find(int n) {
         while (m_parent[n] != n) n = m_parent[n] = m_parent[m_parent[n]];
         return n;
@@ -133,8 +133,8 @@ private:
 }  // namespace
 
 bool PolePair(const PoleRows& list, int f) {
-    return f >= 1 && f < static_cast<int>(list.size()) && list[f - 1][PartKey] == list[f][PartKey] &&
-           list[f - 1][PartRow] == list[f][PartRow];
+    return f >= 1 && f < static_cast<int>(list.size()) &&
+           list[f - 1][PartKey] == list[f][PartKey] && list[f - 1][PartRow] == list[f][PartRow];
 }
 
 QString PairKind(const PoleRows& list, int f) { return list[f][PartKey].left(2); }

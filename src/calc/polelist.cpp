@@ -58,10 +58,10 @@ void AddPoleRows(editor::Form1& form, Calculation& calc, int row, const QString&
                  const CellCorner& corner) {
     const CircuitStore& store = form.store;
     const QString partRow = store.Box(row, editor::RowNumber).Text;
-    const QString partKey = store.Box(row, editor::TagBox).Text + u'/' +
-                            (store.Prm[editor::Designation].Exists(row)
-                                 ? store.Box(row, editor::Designation).Text
-                                 : QString());
+    const QString partKey =
+        store.Box(row, editor::TagBox).Text + u'/' +
+        (store.Prm[editor::Designation].Exists(row) ? store.Box(row, editor::Designation).Text
+                                                    : QString());
     int wire = 0;
     for (const QChar letter : polus) {
         if (letter == u'&') {  // the crossing: "WO&SN" is two wires that do not meet
@@ -70,15 +70,15 @@ void AddPoleRows(editor::Form1& form, Calculation& calc, int row, const QString&
         }
         const auto [x, y] = PolePoint(letter, corner);
         ++calc.PoleCount;
-        form.PoleList.push_back({NumberText(calc.PoleCount), partRow, partKey, QString(letter), x,
-                                 y, kUnnumbered});
+        form.PoleList.push_back(
+            {NumberText(calc.PoleCount), partRow, partKey, QString(letter), x, y, kUnnumbered});
         calc.Origin.push_back({row, wire});
     }
 }
 
 Refusal AddPoles(editor::Form1& form, Calculation& calc, int row) {
     const CircuitStore& store = form.store;
-    if (!HasBoxes(store, row)) return PartRefusal(store, row, u"строка параметров повреждена"_s);
+    if (!HasBoxes(store, row)) return DamagedRowRefusal(store, row);
     const auto present = StrictNumber(store.Box(row, editor::PresentFlag).Text);
     if (!present) {
         return PartRefusal(store, row, u"признак наличия в схеме не является числом"_s);
@@ -127,15 +127,17 @@ private:
     std::vector<bool> m_spent;
 };
 
-// Breadth of the specified sweeps without their cost: a sweep repeats until nothing changes,
-// so a node gets exactly the unnumbered rows reachable from its rows through equal pole points
-// and, from a connector's pole ("U"), through the rows of the same PartRow and wire.
+// What the numbering's sweeps give, without their cost of sweeps × poles²: the sweeps repeat
+// until nothing changes, so a node gets exactly the unnumbered rows reachable from its rows
+// through equal pole points and, from a connector's pole ("U"), through the rows of the same
+// PartRow text and wire.
 class Flood {
 public:
     Flood(const PoleRows& list, const Calculation& calc)
         : m_list(list),
           m_node(calc.PoleCount + 1, -1),
-          m_points(calc.PoleCount, [&](int r) { return std::pair(list[r][PoleX], list[r][PoleY]); }),
+          m_points(calc.PoleCount,
+                   [&](int r) { return std::pair(list[r][PoleX], list[r][PoleY]); }),
           m_wires(calc.PoleCount,
                   [&](int r) { return std::pair(list[r][PartRow], calc.Origin[r].wire); }) {}
 
@@ -190,17 +192,13 @@ Refusal BuildPoleList(editor::Form1& form, Calculation& calc) {
 }
 
 Refusal NumberNodes(PoleRows& list, Calculation& calc) {
+    const auto isGround = [&](int r) { return list[r][PartKey].startsWith(u'Z'); };
     bool grounded = false;
-    for (int r = 1; r <= calc.PoleCount; ++r) {
-        if (list[r][PartKey].startsWith(u'Z')) {
-            list[r][NodeNo] = u"0"_s;
-            grounded = true;
-        }
-    }
+    for (int r = 1; r <= calc.PoleCount && !grounded; ++r) grounded = isGround(r);
     if (!grounded) return kNoGround;
     Flood flood(list, calc);
     for (int r = 1; r <= calc.PoleCount; ++r) {
-        if (list[r][PartKey].startsWith(u'Z')) flood.Take(r, 0);
+        if (isGround(r)) flood.Take(r, 0);  // all ground parts share node 0, touching or not
     }
     flood.Spread(0);
     int current = 0;

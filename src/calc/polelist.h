@@ -15,7 +15,7 @@ enum PoleColumn : int {
     PoleLetter = 3,  // "N", "S", "W" or "O"
     PoleX = 4,       // twips, as text
     PoleY = 5,
-    NodeNo = 6,      // "-1" until numbered; "0" is the ground
+    NodeNo = 6,  // "-1" until numbered; "0" is the ground
 };
 
 using PoleRows = std::vector<editor::PoleListRow>;

@@ -4,6 +4,7 @@
 #include "shell/numbers.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -62,17 +63,14 @@ Refusal ReadMeter(const PoleRows& list, const CircuitStore& store, Calculation& 
                      x[static_cast<int>(LeadNumber(list[f][NodeNo]))];
     const double reading = voltmeter ? d : d / kAmmeterResistance;
     const int origin = calc.Origin[f - 1].row;
-    const auto row = WholeNumber(LeadNumber(first[PartRow]));
-    if (!row || *row < 1 || *row > store.PartCount || !store.Prm[editor::ValueBox(1)].Exists(*row) ||
-        !store.Prm[editor::UnitBox(1)].Exists(*row)) {
-        return PartRefusal(store, origin, u"строка параметров повреждена"_s);
-    }
+    const auto row = NamedRow(store, first[PartRow], {editor::ValueBox(1), editor::UnitBox(1)});
+    if (!row) return DamagedRowRefusal(store, origin);
     const float value = static_cast<float>(calc.PoleSign) * ScaleValue(reading);
     if (!std::isfinite(reading) || !std::isfinite(value)) {
         return PartRefusal(store, origin, u"показание слишком велико"_s);
     }
-    shown.push_back({*row, NumberTextSingle(value),
-                     PrefixLetter(reading) + (voltmeter ? u"В"_s : u"А"_s)});
+    shown.push_back(
+        {*row, NumberTextSingle(value), PrefixLetter(reading) + (voltmeter ? u"В"_s : u"А"_s)});
     return std::nullopt;
 }
 
@@ -81,7 +79,13 @@ Refusal ReadMeter(const PoleRows& list, const CircuitStore& store, Calculation& 
 float ScaleValue(double a) {
     const Range& range = RangeOf(a);
     const double b = range.divide ? a / range.factor : a * range.factor;
-    return static_cast<float>(Rounded(b));
+    const double rounded = Rounded(b);
+    // Converting a value beyond the single range is undefined; infinity lets the caller refuse.
+    if (std::fabs(rounded) > std::numeric_limits<float>::max()) {
+        const float infinity = std::numeric_limits<float>::infinity();
+        return rounded < 0 ? -infinity : infinity;
+    }
+    return static_cast<float>(rounded);
 }
 
 QString PrefixLetter(double a) { return QString::fromUtf16(RangeOf(a).prefix); }

@@ -32,10 +32,10 @@ private:
 // The solver's arrays, indexes 0 to QtyEq; row and column 0 (the ground) are never filled.
 struct Solver {
     qint16 QtyEq = 0;
-    SquareMatrix WorkMatrix;          // A, eliminated in place
-    std::vector<double> WorkVector;   // B, reduced in place
-    SquareMatrix PivotRows;           // F(k, w) = A(k, w) / A(k, k)
-    std::vector<double> PivotRhs;     // Y(k) = B(k) / A(k, k)
+    SquareMatrix WorkMatrix;            // A, eliminated in place
+    std::vector<double> WorkVector;     // B, reduced in place
+    SquareMatrix PivotRows;             // F(k, w) = A(k, w) / A(k, k)
+    std::vector<double> PivotRhs;       // Y(k) = B(k) / A(k, k)
     std::vector<double> NodePotential;  // X, volts; X(0) is the ground's 0
 };
 

@@ -20,10 +20,9 @@ public:
     int Place(const QString& tag, int column, int line) {
         editor::CircuitStore& store = m_form.store;
         const auto kindRow = m_form.Catalog.FindKindRow(tag);
-        const int qtyPrm =
-            kindRow ? static_cast<int>(
-                          LeadNumber(m_form.Catalog.Cell(*kindRow, editor::PartCatalog::kQtyPrm)))
-                    : 0;
+        const int qtyPrm = kindRow ? static_cast<int>(LeadNumber(m_form.Catalog.Cell(
+                                         *kindRow, editor::PartCatalog::kQtyPrm)))
+                                   : 0;
         const int row = store.CreateRow(7 + 3 * qtyPrm);
         const int number = ++store.KindCounter[editor::KindNumber(tag).value_or(0)];
         Set(row, editor::PresentFlag, QStringLiteral("1"));
@@ -78,12 +77,30 @@ public:
                 Place(QStringLiteral("UU1"), column++, 1);
             }
             Place(QStringLiteral("US3"), column, 1);
-            const int rung = Place(s % 2 == 0 ? QStringLiteral("RR1") : QStringLiteral("VD1"), column, 2);
+            const int rung =
+                Place(s % 2 == 0 ? QStringLiteral("RR1") : QStringLiteral("VD1"), column, 2);
             if (s % 2 == 0) Set(rung, editor::ValueBox(1), QStringLiteral("1000"));
             Place(QStringLiteral("ZZ1"), column++, 3);
         }
         Place(QStringLiteral("VD2"), column++, 1);
         Place(QStringLiteral("ZZ4"), column, 1);
+    }
+
+    // 200 parts on one rail, most of them four-pole crosses: E1 = 10 V, three 1000-ohm
+    // resistors and an ammeter in series, 3.333 mA.
+    void PlaceCrossRail() {
+        Place(QStringLiteral("ZZ2"), 0, 0);
+        Set(Place(QStringLiteral("ED2"), 1, 0), editor::ValueBox(1), QStringLiteral("10"));
+        int column = 2;
+        for (const char* tag : {"RR2", "RR2", "RR2", "AD2"}) {
+            const QString kind = QLatin1String(tag);
+            for (int w = kind == QLatin1String("AD2") ? 49 : 48; w > 0; --w) {
+                Place(QStringLiteral("UX1"), column++, 0);
+            }
+            const int row = Place(kind, column++, 0);
+            if (kind == QLatin1String("RR2")) Set(row, editor::ValueBox(1), QStringLiteral("1000"));
+        }
+        Place(QStringLiteral("ZZ4"), column, 0);
     }
 
 private:

@@ -13,8 +13,9 @@ namespace {
 
 const QString kNoGround = u"Схема не имеет заземления. Введите элемент 'Заземлитель'"_s;
 const QString kNotComplete = u"Схема не завершена, расчет прерван "_s;
-const QString kUngrounded = u"часть схемы, к которой он подключен, не соединена с заземлением "
-                            u"через резисторы, катушки, источники ЭДС или приборы, расчет прерван"_s;
+const QString kUngrounded =
+    u"часть схемы, к которой он подключен, не соединена с заземлением "
+    u"через резисторы, катушки, источники ЭДС или приборы, расчет прерван"_s;
 
 // E1 = 1 V with 0.001 ohm inside, R1 = 1000 ohm in series, R2 = 2000 ohm from the tee U1 to
 // ground: 0.6667 V across R2, 0.3333 mA.
@@ -55,18 +56,18 @@ private slots:
         const QString rungAmmeter =
             u"ZZ2 0 0 | ED2 1 0 1 | RR2 2 0 1000 | US3 3 0 | AD%1 3 1 | RR1 3 2 2000 | ZZ1 3 3 | VD2 4 0 | ZZ4 5 0"_s;
         QTest::newRow("voltmeter 1") << vertical << u""_s << QStringList{u"667 мВ"_s};
-        QTest::newRow("voltmeter 3") << QString(vertical).replace(u"VD1"_s, u"VD3"_s) << u""_s
-                                     << QStringList{u"-666 мВ"_s};
+        QTest::newRow("voltmeter 3")
+            << QString(vertical).replace(u"VD1"_s, u"VD3"_s) << u""_s << QStringList{u"-666 мВ"_s};
         QTest::newRow("voltmeter 2") << horizontal.arg(2) << u""_s << QStringList{u"-666 мВ"_s};
         QTest::newRow("voltmeter 4") << horizontal.arg(4) << u""_s << QStringList{u"667 мВ"_s};
-        QTest::newRow("ammeter 2") << seriesAmmeter.arg(2) << u""_s
-                                   << QStringList{u"-333 мкА"_s, u"667 мВ"_s};
-        QTest::newRow("ammeter 4") << seriesAmmeter.arg(4) << u""_s
-                                   << QStringList{u"334 мкА"_s, u"667 мВ"_s};
-        QTest::newRow("ammeter 1") << rungAmmeter.arg(1) << u""_s
-                                   << QStringList{u"334 мкА"_s, u"-666 мВ"_s};
-        QTest::newRow("ammeter 3") << rungAmmeter.arg(3) << u""_s
-                                   << QStringList{u"-333 мкА"_s, u"-666 мВ"_s};
+        QTest::newRow("ammeter 2")
+            << seriesAmmeter.arg(2) << u""_s << QStringList{u"-333 мкА"_s, u"667 мВ"_s};
+        QTest::newRow("ammeter 4")
+            << seriesAmmeter.arg(4) << u""_s << QStringList{u"334 мкА"_s, u"667 мВ"_s};
+        QTest::newRow("ammeter 1")
+            << rungAmmeter.arg(1) << u""_s << QStringList{u"334 мкА"_s, u"-666 мВ"_s};
+        QTest::newRow("ammeter 3")
+            << rungAmmeter.arg(3) << u""_s << QStringList{u"-333 мкА"_s, u"-666 мВ"_s};
         QTest::newRow("source at 0") << kDivider << u"2:9=0"_s << QStringList{u"0 пВ"_s};
         // 10^6 S of the inductor beside the voltmeter's 10^-8 S.
         QTest::newRow("inductor beside a voltmeter")
@@ -104,12 +105,11 @@ private slots:
         QTest::addColumn<QString>("circuit");
         QTest::addColumn<QString>("edits");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no ground") << kDivider << u"1:0=0;6:0=0;8:0=0;9:0=0;11:0=0"_s
-                                   << kNoGround;
+        QTest::newRow("no ground") << kDivider << u"1:0=0;6:0=0;8:0=0;9:0=0;11:0=0"_s << kNoGround;
         QTest::newRow("empty but for a deleted ground") << u""_s << u"1:0=0;3:0=0"_s << kNoGround;
         QTest::newRow("not complete") << kDivider << u"5:0=0"_s << kNotComplete;
-        QTest::newRow("zero resistance") << kDivider << u"5:9=0"_s
-                                         << u"Элемент R2: сопротивление равно нулю, расчет прерван"_s;
+        QTest::newRow("zero resistance")
+            << kDivider << u"5:9=0"_s << u"Элемент R2: сопротивление равно нулю, расчет прерван"_s;
         QTest::newRow("resistance too small")
             << kDivider << u"3:9=1e-320"_s
             << u"Элемент R1: сопротивление слишком мало, расчет прерван"_s;
@@ -117,7 +117,8 @@ private slots:
             << u"ZZ2 0 0 | ED2 1 0 1 | US3 2 0 | CC2 3 0 | CC2 4 0 | ZZ4 5 0 | VD1 2 1 | ZZ1 2 2"_s
             << u""_s << u"Элемент C1: "_s + kUngrounded;
         QTest::newRow("node behind a current source")
-            << u"ZZ2 0 0 | JD2 1 0 1 | CC2 2 0 | ZZ4 3 0"_s << u""_s << u"Элемент J1: "_s + kUngrounded;
+            << u"ZZ2 0 0 | JD2 1 0 1 | CC2 2 0 | ZZ4 3 0"_s << u""_s
+            << u"Элемент J1: "_s + kUngrounded;
         QTest::newRow("floating loop")
             << u"UG3 0 4 | UG4 1 4 | JD1 0 5 | RR1 1 5 | UG2 0 6 | UG1 1 6"_s << u""_s
             << u"Элемент J1: "_s + kUngrounded;
@@ -130,8 +131,9 @@ private slots:
             << u""_s
             << u"Система уравнений схемы не имеет конечного решения, проверьте значения "
                u"параметров, расчет прерван"_s;
-        QTest::newRow("reading too large") << kDivider << u"2:9=1e300"_s
-                                           << u"Элемент V1: показание слишком велико, расчет прерван"_s;
+        QTest::newRow("reading too large")
+            << kDivider << u"2:9=1e300"_s
+            << u"Элемент V1: показание слишком велико, расчет прерван"_s;
         QTest::newRow("PresentFlag not a number")
             << kDivider << u"5:0=x"_s
             << u"Элемент R2: признак наличия в схеме не является числом, расчет прерван"_s;
@@ -143,7 +145,8 @@ private slots:
             << u"Элемент U1: положение на поле не является числом, расчет прерван"_s;
         QTest::newRow("deleted part is not read") << kDivider << u"5:0=0;5:4=x"_s << kNotComplete;
         QTest::newRow("meter's RowNumber names no row")
-            << kDivider << u"7:1=99"_s << u"Элемент V1: строка параметров повреждена, расчет прерван"_s;
+            << kDivider << u"7:1=99"_s
+            << u"Элемент V1: строка параметров повреждена, расчет прерван"_s;
     }
     void refusals() {
         QFETCH(QString, circuit);
@@ -174,21 +177,11 @@ private slots:
         QCOMPARE(form.PoleList[2][6], u"0"_s);
     }
 
-    // Two hundred parts, most of them four-pole crosses, on one long rail: E1 = 10 V, three
-    // 1000-ohm resistors and an ammeter in series, 3.333 mA.
+    // More than 200 pole rows.
     void twoHundredPartsOfFourPoles() {
         Form1 form;
         editor::BuildCatalog(form);
-        kor::test::CircuitBuilder builder(form);
-        builder.Place(u"ZZ2"_s, 0, 0);
-        builder.Set(builder.Place(u"ED2"_s, 1, 0), editor::ValueBox(1), u"10"_s);
-        int column = 2;
-        for (const QString& tag : {u"RR2"_s, u"RR2"_s, u"RR2"_s, u"AD2"_s}) {
-            for (int w = tag == u"AD2"_s ? 49 : 48; w > 0; --w) builder.Place(u"UX1"_s, column++, 0);
-            const int row = builder.Place(tag, column++, 0);
-            if (tag == u"RR2"_s) builder.Set(row, editor::ValueBox(1), u"1000"_s);
-        }
-        builder.Place(u"ZZ4"_s, column, 0);
+        kor::test::CircuitBuilder(form).PlaceCrossRail();
         QCOMPARE(form.store.PartCount, qint16(200));
         kor::test::ScriptedPrompter prompter;
         kor::calc::Calculate(form, prompter);
@@ -210,7 +203,8 @@ private slots:
         kor::test::ScriptedPrompter prompter;
         kor::calc::Calculate(form, prompter);
         QCOMPARE(prompter.told, QStringList());
-        for (const QString& text : MeterTexts(form)) QVERIFY2(text.endsWith(u'В'), qPrintable(text));
+        for (const QString& text : MeterTexts(form))
+            QVERIFY2(text.endsWith(u'В'), qPrintable(text));
         QVERIFY(MeterTexts(form).last() != u"0 В"_s);
     }
 };

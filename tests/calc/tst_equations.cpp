@@ -37,47 +37,47 @@ private slots:
     void stamps_data() {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("edits");
-        QTest::addColumn<QList<int>>("nodes");      // of its first and second pole row
-        QTest::addColumn<QList<double>>("g");       // CondMatrix(1, 1), (1, 2), (2, 1), (2, 2)
-        QTest::addColumn<QList<double>>("j");       // SourceVector(1), (2)
+        QTest::addColumn<QList<int>>("nodes");  // of its first and second pole row
+        QTest::addColumn<QList<double>>("g");   // CondMatrix(1, 1), (1, 2), (2, 1), (2, 2)
+        QTest::addColumn<QList<double>>("j");   // SourceVector(1), (2)
         using L = QList<double>;
-        QTest::newRow("RR 100 ohm to ground") << u"RR1 0 0 100"_s << u""_s << QList{1, 0}
-                                               << L{0.01, 0, 0, 0} << L{0, 0};
-        QTest::newRow("RR negative as it is") << u"RR1 0 0 -100"_s << u""_s << QList{1, 2}
-                                               << L{-0.01, 0.01, 0.01, -0.01} << L{0, 0};
-        QTest::newRow("RR by its leading number") << u"RR1 0 0 1,5"_s << u""_s << QList{0, 1}
-                                                   << L{1, 0, 0, 0} << L{0, 0};
-        QTest::newRow("ED 1, N at node 1") << u"ED1 0 0 1"_s << u""_s << QList{0, 1}
-                                            << L{1000, 0, 0, 0} << L{1000, 0};
-        QTest::newRow("ED 3, S at node 1") << u"ED3 0 0 1"_s << u""_s << QList{0, 1}
-                                            << L{1000, 0, 0, 0} << L{1000, 0};
-        QTest::newRow("ED 3, N at node 1") << u"ED3 0 0 1"_s << u""_s << QList{1, 0}
-                                            << L{1000, 0, 0, 0} << L{-1000, 0};
+        QTest::newRow("RR 100 ohm to ground")
+            << u"RR1 0 0 100"_s << u""_s << QList{1, 0} << L{0.01, 0, 0, 0} << L{0, 0};
+        QTest::newRow("RR negative as it is")
+            << u"RR1 0 0 -100"_s << u""_s << QList{1, 2} << L{-0.01, 0.01, 0.01, -0.01} << L{0, 0};
+        QTest::newRow("RR by its leading number")
+            << u"RR1 0 0 1,5"_s << u""_s << QList{0, 1} << L{1, 0, 0, 0} << L{0, 0};
+        QTest::newRow("ED 1, N at node 1")
+            << u"ED1 0 0 1"_s << u""_s << QList{0, 1} << L{1000, 0, 0, 0} << L{1000, 0};
+        QTest::newRow("ED 3, S at node 1")
+            << u"ED3 0 0 1"_s << u""_s << QList{0, 1} << L{1000, 0, 0, 0} << L{1000, 0};
+        QTest::newRow("ED 3, N at node 1")
+            << u"ED3 0 0 1"_s << u""_s << QList{1, 0} << L{1000, 0, 0, 0} << L{-1000, 0};
         QTest::newRow("ED 1 between two nodes") << u"ED1 0 0 2"_s << u""_s << QList{1, 2}
-                                                 << L{1000, -1000, -1000, 1000} << L{-2000, 2000};
-        QTest::newRow("JD 2, W at 1 and O at 2") << u"JD2 0 0 2"_s << u""_s << QList{1, 2}
-                                                  << L{0, 0, 0, 0} << L{-2, 2};
-        QTest::newRow("LL whatever its L") << u"LL1 0 0 5"_s << u""_s << QList{1, 2}
-                                            << L{1e6, -1e6, -1e6, 1e6} << L{0, 0};
+                                                << L{1000, -1000, -1000, 1000} << L{-2000, 2000};
+        QTest::newRow("JD 2, W at 1 and O at 2")
+            << u"JD2 0 0 2"_s << u""_s << QList{1, 2} << L{0, 0, 0, 0} << L{-2, 2};
+        QTest::newRow("LL whatever its L")
+            << u"LL1 0 0 5"_s << u""_s << QList{1, 2} << L{1e6, -1e6, -1e6, 1e6} << L{0, 0};
         QTest::newRow("CC open") << u"CC1 0 0"_s << u""_s << QList{1, 2} << L{0, 0, 0, 0}
                                  << L{0, 0};
-        QTest::newRow("VD in megaohms") << u"VD1 0 0 - - 100"_s << u""_s << QList{1, 0}
-                                         << L{1e-8, 0, 0, 0} << L{0, 0};
-        QTest::newRow("AD in ohms") << u"AD1 0 0"_s << u""_s << QList{1, 2}
-                                     << L{1000, -1000, -1000, 1000} << L{0, 0};
-        QTest::newRow("RR both poles on one node") << u"RR1 0 0 100"_s << u""_s << QList{1, 1}
-                                                    << L{0, 0, 0, 0} << L{0, 0};
-        QTest::newRow("ED both poles on one node") << u"ED1 0 0 1"_s << u""_s << QList{2, 2}
-                                                    << L{0, 0, 0, 0} << L{0, 0};
-        QTest::newRow("RR both poles on ground") << u"RR1 0 0 100"_s << u""_s << QList{0, 0}
-                                                  << L{0, 0, 0, 0} << L{0, 0};
+        QTest::newRow("VD in megaohms")
+            << u"VD1 0 0 - - 100"_s << u""_s << QList{1, 0} << L{1e-8, 0, 0, 0} << L{0, 0};
+        QTest::newRow("AD in ohms")
+            << u"AD1 0 0"_s << u""_s << QList{1, 2} << L{1000, -1000, -1000, 1000} << L{0, 0};
+        QTest::newRow("RR both poles on one node")
+            << u"RR1 0 0 100"_s << u""_s << QList{1, 1} << L{0, 0, 0, 0} << L{0, 0};
+        QTest::newRow("ED both poles on one node")
+            << u"ED1 0 0 1"_s << u""_s << QList{2, 2} << L{0, 0, 0, 0} << L{0, 0};
+        QTest::newRow("RR both poles on ground")
+            << u"RR1 0 0 100"_s << u""_s << QList{0, 0} << L{0, 0, 0, 0} << L{0, 0};
         QTest::newRow("AC and other kinds stamp nothing")
             << u"ES1 0 0 | VS1 1 0 | AS1 2 0 | WW1 3 0 | UU1 4 0"_s << u""_s
             << QList{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1} << L{0, 0, 0, 0} << L{0, 0};
         // Equal designations: the last pole of the first and the first of the second are no pair.
-        QTest::newRow("edited equal designations") << u"RR1 0 0 100 | RR1 3 3 100"_s
-                                                   << u"2:3=R1"_s << QList{0, 1, 2, 0}
-                                                   << L{0.01, 0, 0, 0.01} << L{0, 0};
+        QTest::newRow("edited equal designations")
+            << u"RR1 0 0 100 | RR1 3 3 100"_s << u"2:3=R1"_s << QList{0, 1, 2, 0}
+            << L{0.01, 0, 0, 0.01} << L{0, 0};
     }
     void stamps() {
         QFETCH(QString, part);
@@ -113,8 +113,8 @@ private slots:
         QTest::newRow("RR minus 0") << u"RR1 0 0 -0"_s << u""_s << u"Элемент R1: "_s + zero;
         QTest::newRow("RR too small") << u"RR1 0 0 1e-320"_s << u""_s << u"Элемент R1: "_s + tiny;
         QTest::newRow("VD 0") << u"VD1 0 0 - - 0"_s << u""_s << u"Элемент V1: "_s + zero;
-        QTest::newRow("VD too small") << u"VD1 0 0 - - 1e-320"_s << u""_s
-                                      << u"Элемент V1: "_s + tiny;
+        QTest::newRow("VD too small")
+            << u"VD1 0 0 - - 1e-320"_s << u""_s << u"Элемент V1: "_s + tiny;
         QTest::newRow("AD 0") << u"AD1 0 0 - - 0"_s << u""_s << u"Элемент A1: "_s + zero;
         QTest::newRow("ED too large") << u"ED1 0 0 1e306"_s << u""_s
                                       << u"Элемент E1: значение источника слишком велико, "
@@ -122,13 +122,13 @@ private slots:
         QTest::newRow("JD infinite") << u"JD1 0 0 1e999"_s << u""_s
                                      << u"Элемент J1: значение источника слишком велико, "
                                         u"расчет прерван"_s;
-        QTest::newRow("RowNumber past the rows") << u"RR1 0 0"_s << u"1:1=7"_s
-                                                 << u"Элемент R1: "_s + damaged;
+        QTest::newRow("RowNumber past the rows")
+            << u"RR1 0 0"_s << u"1:1=7"_s << u"Элемент R1: "_s + damaged;
         QTest::newRow("RowNumber 0") << u"RR1 0 0"_s << u"1:1=0"_s << u"Элемент R1: "_s + damaged;
         QTest::newRow("row without its value box")
             << u"RR1 0 0 | UU1 1 0"_s << u"1:1=2"_s << u"Элемент R1: "_s + damaged;
-        QTest::newRow("no designation") << u"RR1 0 0 0"_s << u"1:3="_s
-                                        << u"Элемент в строке 1: "_s + zero;
+        QTest::newRow("no designation")
+            << u"RR1 0 0 0"_s << u"1:3="_s << u"Элемент в строке 1: "_s + zero;
     }
     void refusals() {
         QFETCH(QString, part);

@@ -27,7 +27,8 @@ public:
             // the crossing "WO&SN" has two wires
             const QString polus =
                 poles.FindPoleRow(list[r][calc::PartKey].section(u'/', 0, 0)).value_or(QString());
-            m_wire[r] = static_cast<int>(polus.left(polus.indexOf(list[r][calc::PoleLetter])).count(u'&'));
+            m_wire[r] =
+                static_cast<int>(polus.left(polus.indexOf(list[r][calc::PoleLetter])).count(u'&'));
         }
     }
 
@@ -100,9 +101,9 @@ QString Column(const PoleRows& list, int count, int column) {
 
 const QStringList kTags = [] {
     QStringList tags;
-    for (const QString& kind : {u"ED"_s, u"JD"_s, u"RR"_s, u"CC"_s, u"VD"_s, u"AD"_s, u"WW"_s,
-                                u"FI"_s, u"UU"_s, u"UG"_s, u"US"_s, u"UX"_s, u"UN"_s, u"ZZ"_s,
-                                u"UU"_s, u"UG"_s, u"OS"_s}) {
+    for (const QString& kind :
+         {u"ED"_s, u"JD"_s, u"RR"_s, u"CC"_s, u"VD"_s, u"AD"_s, u"WW"_s, u"FI"_s, u"UU"_s, u"UG"_s,
+          u"US"_s, u"UX"_s, u"UN"_s, u"ZZ"_s, u"UU"_s, u"UG"_s, u"OS"_s}) {
         for (int d = 1; d <= 4; ++d) tags << kind + QString::number(d);
     }
     return tags;
@@ -120,10 +121,18 @@ void RandomCircuit(Form1& form, QRandomGenerator& random) {
     auto someRow = [&] { return 1 + random.bounded(parts); };
     for (int e = random.bounded(4); e > 0; --e) {
         switch (random.bounded(4)) {
-        case 0: builder.Set(someRow(), kor::editor::PresentFlag, u"0"_s); break;
-        case 1: builder.Set(someRow(), kor::editor::RowNumber, kor::NumberText(someRow())); break;
-        case 2: builder.Set(someRow(), kor::editor::Designation, u"R1"_s); break;
-        default: builder.Set(someRow(), kor::editor::CellLeft, u"800.0"_s); break;
+            case 0:
+                builder.Set(someRow(), kor::editor::PresentFlag, u"0"_s);
+                break;
+            case 1:
+                builder.Set(someRow(), kor::editor::RowNumber, kor::NumberText(someRow()));
+                break;
+            case 2:
+                builder.Set(someRow(), kor::editor::Designation, u"R1"_s);
+                break;
+            default:
+                builder.Set(someRow(), kor::editor::CellLeft, u"800.0"_s);
+                break;
         }
     }
 }
@@ -165,8 +174,8 @@ private slots:
         const QString chain = u"ZZ2 0 0 | ED2 1 0 | RR2 2 0 | ZZ4 3 0"_s;
         QTest::newRow("two grounds share node 0") << chain << u""_s << u"0 0 1 1 0 0"_s << u""_s;
         QTest::newRow("order of the lowest unnumbered row")
-            << u"RR2 3 0 | RR2 2 0 | RR2 1 0 | ZZ2 0 0 | ZZ4 4 0"_s << u""_s
-            << u"1 0 2 1 0 2 0 0"_s << u""_s;
+            << u"RR2 3 0 | RR2 2 0 | RR2 1 0 | ZZ2 0 0 | ZZ4 4 0"_s << u""_s << u"1 0 2 1 0 2 0 0"_s
+            << u""_s;
         QTest::newRow("connector joins all its sides")
             << u"ZZ1 1 3 | RR1 1 2 | UX1 1 1 | RR2 2 1 | ZZ4 3 1"_s << u""_s
             << u"0 0 1 1 1 1 1 1 0 0"_s << u""_s;
@@ -174,12 +183,12 @@ private slots:
             << u"ZZ1 1 3 | RR1 1 2 | UX1 1 1"_s << u""_s << u"0 0 1 1 1 1 1"_s << kNotComplete;
         QTest::newRow("deleted part has no poles")
             << chain << u"2:0=0"_s << u"0 1 0 0"_s << kNotComplete;
-        QTest::newRow("tag without poles") << chain + u"| OS1 1 1 | XX2 2 2"_s << u""_s
-                                           << u"0 0 1 1 0 0"_s << u""_s;
+        QTest::newRow("tag without poles")
+            << chain + u"| OS1 1 1 | XX2 2 2"_s << u""_s << u"0 0 1 1 0 0"_s << u""_s;
         QTest::newRow("points equal only as texts")
             << chain << u"2:5=800.0"_s << u"0 1 2 2 0 0"_s << kNotComplete;
-        QTest::newRow("no ground") << u"RR2 1 0 | RR2 2 0"_s << u""_s << u"-1 -1 -1 -1"_s
-                                   << kNoGround;
+        QTest::newRow("no ground")
+            << u"RR2 1 0 | RR2 2 0"_s << u""_s << u"-1 -1 -1 -1"_s << kNoGround;
         QTest::newRow("empty circuit") << u""_s << u""_s << u""_s << kNoGround;
         QTest::newRow("ground beside a dangling resistor")
             << u"ZZ1 0 1 | RR1 0 0"_s << u""_s << u"0 0 1"_s << kNotComplete;

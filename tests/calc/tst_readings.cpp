@@ -54,8 +54,7 @@ private slots:
         QTest::newRow("1000") << v << -1000.0 << -1.0f << u"к"_s << u"1"_s << u"кВ"_s;
         QTest::newRow("999.5") << v << 999.5 << 1.0f << u"к"_s << u"-1"_s << u"кВ"_s;
         QTest::newRow("999999 mega") << v << 999999.0 << 1.0f << u"М"_s << u"-1"_s << u"МВ"_s;
-        QTest::newRow("999999999 giga") << v << 999999999.0 << 1.0f << u"Г"_s << u"-1"_s
-                                        << u"ГВ"_s;
+        QTest::newRow("999999999 giga") << v << 999999999.0 << 1.0f << u"Г"_s << u"-1"_s << u"ГВ"_s;
         QTest::newRow("5e12") << v << -5e12 << -5000.0f << u"Г"_s << u"5000"_s << u"ГВ"_s;
         QTest::newRow("1 no prefix") << v << -1.0 << -1.0f << u""_s << u"1"_s << u"В"_s;
         QTest::newRow("0.5 milli") << v << -0.5 << -500.0f << u"м"_s << u"500"_s << u"мВ"_s;
@@ -65,10 +64,9 @@ private slots:
         QTest::newRow("nano") << v << -3.3e-8 << -33.0f << u"н"_s << u"33"_s << u"нВ"_s;
         QTest::newRow("4e-15 pico") << v << 4e-15 << 0.0f << u"п"_s << u"0"_s << u"пВ"_s;
         QTest::newRow("1e-13") << v << 1e-13 << 0.1f << u"п"_s << u"-0.1"_s << u"пВ"_s;
-        QTest::newRow("ammeter d / 0.001") << u"AD1"_s << -0.012 << -12.0f << u""_s << u"12"_s
-                                           << u"А"_s;
-        QTest::newRow("ammeter milli") << u"AD1"_s << 5e-6 << 5.0f << u"м"_s << u"-5"_s
-                                       << u"мА"_s;
+        QTest::newRow("ammeter d / 0.001")
+            << u"AD1"_s << -0.012 << -12.0f << u""_s << u"12"_s << u"А"_s;
+        QTest::newRow("ammeter milli") << u"AD1"_s << 5e-6 << 5.0f << u"м"_s << u"-5"_s << u"мА"_s;
     }
     void readings() {
         QFETCH(QString, meter);

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-using kor::calc::SquareMatrix;
 using kor::calc::Solver;
+using kor::calc::SquareMatrix;
 namespace calc = kor::calc;
 
 namespace {
