@@ -4,6 +4,7 @@
 #include "shell/numbers.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
