@@ -42,21 +42,21 @@ int KeyCode(int qtKey) {
     return 0;
 }
 
-PaletteItemWidget::PaletteItemWidget(CircuitWindow& window, int index)
-    : QWidget(&window), m_window(window), m_index(index) {
-    setObjectName(u"Picture1_%1"_s.arg(index));
-}
-
-void PaletteItemWidget::SetPicture(const QString& name) {
+void PictureView::SetPicture(const QString& name) {
     if (name == m_picture) return;
     m_picture = name;
     update();
 }
 
-void PaletteItemWidget::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), Ground());
     painter.drawPixmap(0, 0, PicturePixmap(m_picture));
+}
+
+PaletteItemWidget::PaletteItemWidget(CircuitWindow& window, int index)
+    : PictureView(&window), m_window(window), m_index(index) {
+    setObjectName(u"Picture1_%1"_s.arg(index));
 }
 
 void PaletteItemWidget::mousePressEvent(QMouseEvent* event) {
@@ -66,7 +66,7 @@ void PaletteItemWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 CellWidget::CellWidget(CircuitWindow& window, int index)
-    : QWidget(&window), m_window(window), m_index(index) {
+    : PictureView(&window), m_window(window), m_index(index) {
     setObjectName(u"Picture2_%1"_s.arg(index));
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -74,17 +74,16 @@ CellWidget::CellWidget(CircuitWindow& window, int index)
 }
 
 void CellWidget::SetLook(const QString& picture, int borderStyle) {
-    if (picture == m_picture && borderStyle == m_borderStyle) return;
-    m_picture = picture;
+    SetPicture(picture);
+    if (borderStyle == m_borderStyle) return;
     m_borderStyle = borderStyle;
     update();
 }
 
-void CellWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
-    painter.drawPixmap(0, 0, PicturePixmap(m_picture));
+void CellWidget::paintEvent(QPaintEvent* event) {
+    PictureView::paintEvent(event);
     if (m_borderStyle == 1) {
+        QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

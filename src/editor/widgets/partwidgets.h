@@ -11,27 +11,40 @@ class CircuitWindow;
 // The image of a picture name ("Part_RR2", "Palette_JD1"); null for an empty or unknown name.
 QPixmap PicturePixmap(const QString& name);
 
-// A palette item: a press with any button picks a part.
-class PaletteItemWidget : public QWidget {
+// Shows a picture unscaled from its top-left corner on a plain ground.
+class PictureView : public QWidget {
     Q_OBJECT
 
 public:
-    PaletteItemWidget(CircuitWindow& window, int index);
+    explicit PictureView(QWidget* parent) : QWidget(parent) {}
     void SetPicture(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    virtual QColor Ground() const { return Qt::white; }
+
+private:
+    QString m_picture;
+};
+
+// A palette item: a press with any button picks a part.
+class PaletteItemWidget : public PictureView {
+    Q_OBJECT
+
+public:
+    PaletteItemWidget(CircuitWindow& window, int index);
+
+protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     CircuitWindow& m_window;
     int m_index;
-    QString m_picture;
 };
 
 // A part's cell: shows its glyph unscaled from the top-left corner and the selection mark;
 // presses, moves (without a button too) and keys go to the editor with the part's index.
-class CellWidget : public QWidget {
+class CellWidget : public PictureView {
     Q_OBJECT
 
 public:
@@ -40,6 +53,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    QColor Ground() const override { return palette().color(QPalette::HighlightedText); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,7 +61,6 @@ protected:
 private:
     CircuitWindow& m_window;
     int m_index;
-    QString m_picture;
     int m_borderStyle = 0;
 };
 

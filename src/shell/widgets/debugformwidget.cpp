@@ -114,21 +114,9 @@ void DebugFormWidget::paintEvent(QPaintEvent*) {
 }
 
 DebugPictureWidget::DebugPictureWidget(DebugFormWidget& form, int index)
-    : QWidget(&form), m_form(form), m_index(index) {
+    : editor::PictureView(&form), m_form(form), m_index(index) {
     setObjectName(u"Picture1_%1"_s.arg(index));
     setMouseTracking(true);
-}
-
-void DebugPictureWidget::SetPicture(const QString& name) {
-    if (name == m_picture) return;
-    m_picture = name;
-    update();
-}
-
-void DebugPictureWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, editor::PicturePixmap(m_picture));
 }
 
 void DebugPictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/widgets/partwidgets.h"
 #include "shell/debugform.h"
 
 #include <QWidget>
@@ -46,15 +47,13 @@ private:
 
 // A picture of the test form: shows its glyph unscaled and forwards double-clicks, presses and
 // moves (without a button too) with its index.
-class DebugPictureWidget : public QWidget {
+class DebugPictureWidget : public editor::PictureView {
     Q_OBJECT
 
 public:
     DebugPictureWidget(DebugFormWidget& form, int index);
-    void SetPicture(const QString& name);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,7 +61,6 @@ protected:
 private:
     DebugFormWidget& m_form;
     int m_index;
-    QString m_picture;
 };
 
 }  // namespace kor::shell
