@@ -113,6 +113,15 @@ void DocumentDialog::CreateControls(DialogKind kind) {
             [this](const QModelIndex& current) {
                 if (current.isValid()) SetFolderPath(m_folderModel->filePath(current));
             });
+    // The model reads and sorts folders in the background: the current one is shown once its
+    // rows have arrived and settled.
+    auto showCurrent = [this] {
+        const QModelIndex current = m_folders->currentIndex();
+        for (QModelIndex up = current.parent(); up.isValid(); up = up.parent()) m_folders->expand(up);
+        m_folders->scrollTo(current);
+    };
+    connect(m_folderModel, &QFileSystemModel::directoryLoaded, this, showCurrent, Qt::QueuedConnection);
+    connect(m_folderModel, &QFileSystemModel::layoutChanged, this, showCurrent, Qt::QueuedConnection);
     connect(m_files, &QListView::clicked, this, &DocumentDialog::FileClick);
     connect(action, &QPushButton::clicked, this,
             [this] { emit ActionRequested(m_fileListPath, m_name->text()); });
