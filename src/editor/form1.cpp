@@ -7,14 +7,6 @@ using namespace Qt::StringLiterals;
 namespace kor::editor {
 namespace {
 
-void Place(Control& c, Twips left, Twips top, Twips width, Twips height, bool visible = true) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Visible = visible;
-}
-
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 struct PaletteItem {
@@ -56,7 +48,7 @@ const BoxTemplate kBoxes[kBoxCount] = {
 
 ControlArray<TextBox> BoxArray(const BoxTemplate& t) {
     TextBox box;
-    Place(box, t.left, t.top, t.width, t.height, false);
+    box.Place(t.left, t.top, t.width, t.height, false);
     return ControlArray<TextBox>(box);
 }
 
@@ -65,69 +57,69 @@ ControlArray<TextBox> BoxArray(const BoxTemplate& t) {
 Form1::Form1() {
     Caption = u"KOR1_01_DC"_s;
 
-    Place(Shape3, 60, 0, 2595, 6795);
+    Shape3.Place(60, 0, 2595, 6795);
     Shape3.BorderWidth = 2;
     Label2[3].Caption = u"К А С С А  "_s;
-    Place(Label2[3], 840, 60, 1395, 255);
+    Label2[3].Place(840, 60, 1395, 255);
     Label2[0].Caption = u"Элементы"_s;
-    Place(Label2[0], 120, 360, 975, 255);
+    Label2[0].Place(120, 360, 975, 255);
     Label2[1].Caption = u"Соединители"_s;
-    Place(Label2[1], 720, 540, 1275, 315);
+    Label2[1].Place(720, 540, 1275, 315);
     Label2[2].Caption = u"Приборы"_s;
-    Place(Label2[2], 1740, 360, 915, 255);
+    Label2[2].Place(1740, 360, 915, 255);
 
     for (int i = 0; i < 20; ++i) {
         const PaletteItem& item = kPalette[i];
         PictureBox& p = Picture1[i];
-        Place(p, item.left, item.top, 800, 800, item.shown);
+        p.Place(item.left, item.top, 800, 800, item.shown);
         p.Tag = QString::fromUtf16(item.tag);
         p.Picture = QString::fromUtf16(item.picture);
     }
 
     Command3.Caption = u"New"_s;
-    Place(Command3, 2745, 120, 675, 615);
+    Command3.Place(2745, 120, 675, 615);
     Command6.Caption = u"Load"_s;
-    Place(Command6, 2745, 840, 675, 615);
+    Command6.Place(2745, 840, 675, 615);
     Command1.Caption = u"Calcu-  late"_s;
-    Place(Command1, 2745, 1560, 675, 675);
+    Command1.Place(2745, 1560, 675, 675);
     Command5.Caption = u"Save"_s;
-    Place(Command5, 2745, 2400, 675, 555);
+    Command5.Place(2745, 2400, 675, 555);
     Command4.Caption = u"Help"_s;
-    Place(Command4, 2745, 3120, 675, 495);
+    Command4.Place(2745, 3120, 675, 495);
     Command2.Caption = u"Quit"_s;
-    Place(Command2, 2745, 3840, 675, 555);
+    Command2.Place(2745, 3840, 675, 555);
     Command7.Caption = u"Deu"_s;
-    Place(Command7, 2760, 4560, 495, 495, false);
+    Command7.Place(2760, 4560, 495, 495, false);
 
     Frame2.Caption = u"Режим"_s;
-    Place(Frame2, 2640, 4800, 735, 1035, false);
+    Frame2.Place(2640, 4800, 735, 1035, false);
     Check2.Caption = u"\\/\\"_s;
-    Place(Check2, 60, 600, 615, 255);
+    Check2.Place(60, 600, 615, 255);
     Check1.Caption = u"="_s;
-    Place(Check1, 60, 840, 615, 255);
+    Check1.Place(60, 840, 615, 255);
     Check1.Value = 1;
     Check4.Caption = u"Параметры E,J не показывать"_s;
-    Place(Check4, 2760, 6000, 1815, 495, false);
+    Check4.Place(2760, 6000, 1815, 495, false);
     Check3.Caption = u"Параметры R,L,C не показывать"_s;
-    Place(Check3, 2760, 6360, 1935, 495, false);
+    Check3.Place(2760, 6360, 1935, 495, false);
 
-    Place(Shape2, 3480, 0, 15135, 10815);
+    Shape2.Place(3480, 0, 15135, 10815);
     Shape2.BorderWidth = 3;
 
-    Place(Shape4, 60, 7020, 3135, 3855);
+    Shape4.Place(60, 7020, 3135, 3855);
     Shape4.BorderWidth = 2;
     Label1.Caption = u" Элемент"_s + Blanks(10) + u"Значение"_s + Blanks(45) + u"Параметр"_s +
                      Blanks(14) + u"Единица"_s;
-    Place(Label1, 60, 7080, 3315, 495);
+    Label1.Place(60, 7080, 3315, 495);
     Line1 = {60, 7500, 3180, 7500};
-    Place(Frame1, 120, 7560, 2955, 3255);
-    Place(VScroll1, 2760, 7560, 255, 3255);
+    Frame1.Place(120, 7560, 2955, 3255);
+    VScroll1.Place(2760, 7560, 255, 3255);
 
     PictureBox cell;
-    Place(cell, 960, 5880, 800, 800, false);
+    cell.Place(960, 5880, 800, 800, false);
     store.Picture2 = ControlArray<PictureBox>(cell);
     TextBox label;
-    Place(label, 1380, 6180, 315, 255, false);
+    label.Place(1380, 6180, 315, 255, false);
     label.Text = u"1"_s;
     store.Text2 = ControlArray<TextBox>(label);
     for (int n = 0; n < kBoxCount; ++n) store.Prm[n] = BoxArray(kBoxes[n]);

@@ -26,6 +26,12 @@ struct Control {
         Left = left;
         Top = top;
     }
+    void Place(Twips left, Twips top, Twips width, Twips height, bool visible = true) {
+        Move(left, top);
+        Width = width;
+        Height = height;
+        Visible = visible;
+    }
     void BringToFront();
 };
 

@@ -12,14 +12,6 @@ namespace {
 constexpr Twips kGridStep = 800;
 constexpr Twips kHalfCell = 400;
 
-void Place(Control& c, Twips left, Twips top, Twips width, Twips height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Visible = true;
-}
-
 // Out-of-range positions keep the last whole number recorded.
 void Record(qint16& field, Twips value) {
     if (const auto whole = WholeNumber(value)) field = *whole;
@@ -40,22 +32,22 @@ Form5::Form5() {
                                    {120, 1680}, {1080, 1680}, {1080, 2640}};
     for (int i = 0; i < 6; ++i) {
         PictureBox& p = i == 0 ? Picture1[0] : Picture1.Load(i);
-        Place(p, pictureAt[i][0], pictureAt[i][1], 800, 800);
+        p.Place(pictureAt[i][0], pictureAt[i][1], 800, 800);
         p.Picture = u"Part_ED1"_s;
     }
-    Place(Text1[0], 2400, 720, 1455, 615);
+    Text1[0].Place(2400, 720, 1455, 615);
     Text1[0].Text = u"Text1"_s;
     TextBox& third = Text1.Load(2);
-    Place(third, 2520, 0, 1455, 615);
+    third.Place(2520, 0, 1455, 615);
     third.Text = u"Text3"_s;
 
-    Place(Command1, 1080, 240, 1455, 495);
+    Command1.Place(1080, 240, 1455, 495);
     Command1.Caption = u"Command1"_s;
-    Place(Label1, 360, 0, 1575, 495);
+    Label1.Place(360, 0, 1575, 495);
     Label1.Caption = u"Форма для отладок"_s;
-    Place(Shape2, 4440, 120, 4455, 6255);
+    Shape2.Place(4440, 120, 4455, 6255);
     Shape2.BorderWidth = 3;
-    Place(Shape3, 120, -120, 2595, 6795);
+    Shape3.Place(120, -120, 2595, 6795);
     Shape3.BorderWidth = 2;
 }
 
