@@ -95,6 +95,12 @@ void CellWidget::mousePressEvent(QMouseEvent* event) {
     m_window.Sync();
 }
 
+// The second press of a double click is a double click, not a further press: it neither picks
+// another part nor places, selects or turns the part again.
+void PaletteItemWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void CellWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void CellWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     const QPointF at = event->position();

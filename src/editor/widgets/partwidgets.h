@@ -36,6 +36,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     CircuitWindow& m_window;
@@ -55,6 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     QColor Ground() const override { return palette().color(QPalette::HighlightedText); }
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -167,6 +167,21 @@ private slots:
         QCOMPARE(Window()->Box(2, 10)->text(), u"В"_s);
     }
 
+    // A double click reaches a widget as a press, a release and a double-click event.
+    void doubleClickCountsAsOnePress() {
+        QTest::mouseClick(Window()->PaletteItem(4), Qt::LeftButton);
+        QTest::mouseDClick(Window()->PaletteItem(4), Qt::LeftButton);
+        QCOMPARE(Model().store.PictureCount, qint16(1));
+        QWidget* cell = Window()->Cell(1);
+        Model().store.Picture2[1].Move(4800, 1600);
+        Window()->Sync();
+        const QPoint middle(cell->width() / 2, cell->height() / 2);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(cell, Qt::LeftButton, {}, middle);
+        QCOMPARE(Model().store.PartCount, qint16(1));
+        QCOMPARE(Model().store.EditMode, qint16(kor::editor::ModeIdle));  // placed, not selected
+    }
+
     void newClearsEverythingFromTheWindow() {
         QTest::mouseClick(Window()->PaletteItem(0), Qt::RightButton);
         QTest::mouseClick(Window()->PaletteItem(11), Qt::LeftButton);
