@@ -59,6 +59,7 @@ protected:
 CircuitWindow::CircuitWindow(Form1& form, Prompter& prompter, QWidget* parent)
     : QWidget(parent), m_form(form), m_prompter(prompter) {
     setObjectName(u"Form1"_s);
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToColor(m_form.BackColor));

@@ -110,7 +110,11 @@ void CellWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CellWidget::keyPressEvent(QKeyEvent* event) {
-    DeletePart(m_window.Model(), m_index, KeyCode(event->key()), ShiftCode(event->modifiers()));
+    Form1& form = m_window.Model();
+    DeletePart(form, m_index, KeyCode(event->key()), ShiftCode(event->modifiers()));
+    // A hidden cell would hand its focus on to the next box of the table, where a further Delete
+    // would quietly edit a value: the window itself takes it.
+    if (!form.store.Picture2[m_index].Visible) m_window.setFocus(Qt::OtherFocusReason);
     m_window.Sync();
     event->accept();
 }

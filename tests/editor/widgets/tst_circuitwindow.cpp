@@ -138,6 +138,7 @@ private slots:
         QVERIFY(cell->hasFocus());
         QTest::keyClick(cell, Qt::Key_Delete);
         QVERIFY(!cell->isVisible());
+        QVERIFY(Window()->hasFocus());  // a further Delete edits no box of the table
         QVERIFY(!Window()->NumberLabel(1)->isVisible());
         QCOMPARE(Model().store.Box(1, 0).Text, u"0"_s);
         QVERIFY(!Window()->Box(1, 3));
