@@ -152,11 +152,15 @@ void CircuitWindow::BuildDesignControls() {
     });
 }
 
-void CircuitWindow::Place(QWidget* widget, const Control& control, Twips dx, Twips dy) const {
-    const int left = Px(control.Left + dx);
-    const int top = Px(control.Top + dy);
-    const QRect rect(left, top, Px(control.Left + dx + control.Width) - left,
-                     Px(control.Top + dy + control.Height) - top);
+QRect CircuitWindow::PixelRect(const Control& control) const {
+    const int left = Px(control.Left);
+    const int top = Px(control.Top);
+    return QRect(left, top, Px(control.Left + control.Width) - left,
+                 Px(control.Top + control.Height) - top);
+}
+
+void CircuitWindow::Place(QWidget* widget, const Control& control) const {
+    const QRect rect = PixelRect(control);
     if (widget->geometry() != rect) widget->setGeometry(rect);
     if (widget->isVisibleTo(widget->parentWidget()) != control.Visible) widget->setVisible(control.Visible);
 }
@@ -330,10 +334,7 @@ void CircuitWindow::paintEvent(QPaintEvent*) {
         QPen pen(Qt::black, shape.BorderWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
-        const int left = Px(shape.Left);
-        const int top = Px(shape.Top);
-        painter.drawRect(QRect(left, top, Px(shape.Left + shape.Width) - left - 1,
-                               Px(shape.Top + shape.Height) - top - 1));
+        painter.drawRect(PixelRect(shape).adjusted(0, 0, -1, -1));
     };
     outline(m_form.Shape3);
     outline(m_form.Shape2);

@@ -62,7 +62,8 @@ protected:
 private:
     void BuildDesignControls();
     QPushButton* MakeButton(const char* name, void (CircuitWindow::*signal)());
-    void Place(QWidget* widget, const Control& control, Twips dx = 0, Twips dy = 0) const;
+    QRect PixelRect(const Control& control) const;
+    void Place(QWidget* widget, const Control& control) const;
     void SyncDesign();
     void SyncParts();
     void SyncBoxes();
