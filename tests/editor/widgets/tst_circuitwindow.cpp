@@ -3,7 +3,7 @@
 #include "shell/widgets/app.h"
 #include "shell/widgets/framewindow.h"
 
-#include "../../support/scriptedprompter.h"
+#include "../../support/runningapp.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -18,11 +18,11 @@ using kor::editor::Form1;
 class TestCircuitWindow : public QObject {
     Q_OBJECT
 
-    kor::shell::App* m_app = nullptr;
-    kor::test::ScriptedPrompter m_prompter;
+    kor::test::RunningApp m_running;
+    kor::test::ScriptedPrompter& m_prompter = m_running.prompter;
 
-    CircuitWindow* Window() { return m_app->CircuitWindow(); }
-    Form1& Model() { return m_app->Form(); }
+    CircuitWindow* Window() { return m_running.app->CircuitWindow(); }
+    Form1& Model() { return m_running.app->Form(); }
 
     // Moves the pointer in small steps so that the carried cell trails it to the target.
     void TrailTo(int part, QPoint target) {
@@ -54,20 +54,12 @@ class TestCircuitWindow : public QObject {
     }
 
 private slots:
-    void init() {
-        m_app = new kor::shell::App;
-        m_app->SetPrompter(&m_prompter);
-        m_app->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->Frame()));
-    }
-    void cleanup() {
-        delete m_app;
-        m_app = nullptr;
-    }
+    void init() { QVERIFY(m_running.Start()); }
+    void cleanup() { m_running.Stop(); }
 
     void startsMaximisedWithTheDesignControls() {
-        QVERIFY(m_app->CircuitSubWindow()->isMaximized());
-        QCOMPARE(m_app->CircuitSubWindow()->windowTitle(), u"KOR1_01_DC"_s);
+        QVERIFY(m_running.app->CircuitSubWindow()->isMaximized());
+        QCOMPARE(m_running.app->CircuitSubWindow()->windowTitle(), u"KOR1_01_DC"_s);
         int shown = 0;
         for (int i = 0; i < 20; ++i) shown += Window()->PaletteItem(i)->isVisible() ? 1 : 0;
         QCOMPARE(shown, 11);
@@ -89,7 +81,7 @@ private slots:
     }
 
     void restoringShowsTheRecordedPlacement() {
-        QMdiSubWindow* sub = m_app->CircuitSubWindow();
+        QMdiSubWindow* sub = m_running.app->CircuitSubWindow();
         sub->showNormal();
         const CircuitWindow* w = Window();
         QCOMPARE(sub->geometry(), QRect(w->Px(1000), w->Px(1000), w->Px(10000), w->Px(11500)));

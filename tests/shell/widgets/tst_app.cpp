@@ -3,7 +3,7 @@
 #include "editor/widgets/circuitwindow.h"
 #include "shell/widgets/framewindow.h"
 
-#include "../../support/scriptedprompter.h"
+#include "../../support/runningapp.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -18,42 +18,33 @@ using namespace Qt::StringLiterals;
 class TestApp : public QObject {
     Q_OBJECT
 
-    kor::shell::App* m_app = nullptr;
-    kor::test::ScriptedPrompter m_prompter;
+    kor::test::RunningApp m_running;
+    kor::test::ScriptedPrompter& m_prompter = m_running.prompter;
 
     QPushButton* Button(const QString& name) {
-        return m_app->CircuitWindow()->findChild<QPushButton*>(name);
+        return m_running.app->CircuitWindow()->findChild<QPushButton*>(name);
     }
 
 private slots:
-    void init() {
-        m_prompter = {};
-        m_app = new kor::shell::App;
-        m_app->SetPrompter(&m_prompter);
-        m_app->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->Frame()));
-    }
-    void cleanup() {
-        delete m_app;
-        m_app = nullptr;
-    }
+    void init() { QVERIFY(m_running.Start()); }
+    void cleanup() { m_running.Stop(); }
 
     void frameHoldsOnlyTheCircuitWindow() {
-        kor::shell::FrameWindow* frame = m_app->Frame();
+        kor::shell::FrameWindow* frame = m_running.app->Frame();
         QCOMPARE(frame->windowTitle(), u"Korwerk"_s);
         QVERIFY(!frame->menuWidget());
         QCOMPARE(frame->Area()->subWindowList().size(), 1);
-        QVERIFY(m_app->CircuitSubWindow()->isMaximized());
+        QVERIFY(m_running.app->CircuitSubWindow()->isMaximized());
     }
 
     void quitCancelledLeavesEverythingAsItWas() {
         m_prompter.answers = {false};
-        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
+        QTest::mouseClick(m_running.app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
         QTest::mouseClick(Button(u"Command2"_s), Qt::LeftButton);
         QCOMPARE(m_prompter.asked, QStringList{u"Вы желаете завершить работу с программой?"_s});
-        QVERIFY(m_app->Frame()->isVisible());
-        QCOMPARE(m_app->Form().store.PictureCount, qint16(1));
-        QCOMPARE(m_app->Form().store.EditMode, qint16(kor::editor::ModeCarry));
+        QVERIFY(m_running.app->Frame()->isVisible());
+        QCOMPARE(m_running.app->Form().store.PictureCount, qint16(1));
+        QCOMPARE(m_running.app->Form().store.EditMode, qint16(kor::editor::ModeCarry));
     }
 
     void quitConfirmedClosesEveryWindow() {
@@ -61,22 +52,22 @@ private slots:
         QTest::mouseClick(Button(u"Command4"_s), Qt::LeftButton);  // help window open
         QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);  // save dialog open
         QTest::mouseClick(Button(u"Command2"_s), Qt::LeftButton);
-        QVERIFY(!m_app->Frame()->isVisible());
-        QTRY_VERIFY(!m_app->SaveDialog() || !m_app->SaveDialog()->isVisible());
-        QTRY_VERIFY(!m_app->Help() || !m_app->Help()->isVisible());
+        QVERIFY(!m_running.app->Frame()->isVisible());
+        QTRY_VERIFY(!m_running.app->SaveDialog() || !m_running.app->SaveDialog()->isVisible());
+        QTRY_VERIFY(!m_running.app->Help() || !m_running.app->Help()->isVisible());
     }
 
     void saveAndHelpOpenModelessWindowsOutsideTheFrame() {
         QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);
         QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);
-        QVERIFY(m_app->SaveDialog());
-        QVERIFY(m_app->SaveDialog()->isWindow());
+        QVERIFY(m_running.app->SaveDialog());
+        QVERIFY(m_running.app->SaveDialog()->isWindow());
         QTest::mouseClick(Button(u"Command4"_s), Qt::LeftButton);
-        QVERIFY(m_app->Help());
-        QCOMPARE(m_app->Frame()->Area()->subWindowList().size(), 1);
+        QVERIFY(m_running.app->Help());
+        QCOMPARE(m_running.app->Frame()->Area()->subWindowList().size(), 1);
         // The circuit window stays usable beside them.
-        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(0), Qt::LeftButton);
-        QCOMPARE(m_app->Form().store.PictureCount, qint16(1));
+        QTest::mouseClick(m_running.app->CircuitWindow()->PaletteItem(0), Qt::LeftButton);
+        QCOMPARE(m_running.app->Form().store.PictureCount, qint16(1));
     }
 
     void savedCircuitComesBackThroughTheDialogs() {
@@ -86,15 +77,15 @@ private slots:
         qputenv("HOME", home.path().toLocal8Bit());
         auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
 
-        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
-        kor::editor::Form1& form = m_app->Form();
+        QTest::mouseClick(m_running.app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
+        kor::editor::Form1& form = m_running.app->Form();
         form.store.Picture2[1].Move(4800, 1600);
-        m_app->CircuitWindow()->Sync();
-        QTest::mouseClick(m_app->CircuitWindow()->Cell(1), Qt::LeftButton);
+        m_running.app->CircuitWindow()->Sync();
+        QTest::mouseClick(m_running.app->CircuitWindow()->Cell(1), Qt::LeftButton);
         QCOMPARE(form.store.PartCount, qint16(1));
 
         QTest::mouseClick(Button(u"Command5"_s), Qt::LeftButton);
-        QWidget* save = m_app->SaveDialog();
+        QWidget* save = m_running.app->SaveDialog();
         auto* name = save->findChild<QLineEdit*>(u"Text1"_s);
         QCOMPARE(name->text(), u"Text1"_s);
         name->clear();
@@ -102,19 +93,19 @@ private slots:
         QTest::mouseClick(save->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
         QCOMPARE(m_prompter.told, QStringList());
         QVERIFY(QFile::exists(home.filePath(u"circuit.kor"_s)));
-        QCOMPARE(m_app->CircuitSubWindow()->windowTitle(), u"circuit.kor"_s);
+        QCOMPARE(m_running.app->CircuitSubWindow()->windowTitle(), u"circuit.kor"_s);
 
         m_prompter.answers = {true};
         QTest::mouseClick(Button(u"Command6"_s), Qt::LeftButton);
         QCOMPARE(form.store.PictureCount, qint16(0));
-        QWidget* load = m_app->LoadDialog();
+        QWidget* load = m_running.app->LoadDialog();
         load->findChild<QLineEdit*>(u"Text1"_s)->setText(u"circuit.kor"_s);
         QTest::mouseClick(load->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
         QCOMPARE(m_prompter.told, QStringList());
         QCOMPARE(form.store.PictureCount, qint16(1));
         QCOMPARE(form.store.Box(1, kor::editor::Designation).Text, u"R1"_s);
-        QVERIFY(m_app->CircuitWindow()->Cell(1));
-        QCOMPARE(m_app->CircuitWindow()->Box(1, 9)->text(), u"100"_s);
+        QVERIFY(m_running.app->CircuitWindow()->Cell(1));
+        QCOMPARE(m_running.app->CircuitWindow()->Box(1, 9)->text(), u"100"_s);
     }
 
     void loadAsksFirst_data() {
@@ -124,13 +115,13 @@ private slots:
     }
     void loadAsksFirst() {
         QFETCH(bool, answer);
-        QTest::mouseClick(m_app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
+        QTest::mouseClick(m_running.app->CircuitWindow()->PaletteItem(4), Qt::LeftButton);
         m_prompter.answers = {answer};
         QTest::mouseClick(Button(u"Command6"_s), Qt::LeftButton);
         QCOMPARE(m_prompter.asked, QStringList{u"Вы хотите загрузить новую схему ?"_s});
-        QCOMPARE(m_app->Form().store.PictureCount, qint16(answer ? 0 : 1));
-        QCOMPARE(bool(m_app->LoadDialog()), answer);
-        QCOMPARE(bool(m_app->CircuitWindow()->Cell(1)), !answer);
+        QCOMPARE(m_running.app->Form().store.PictureCount, qint16(answer ? 0 : 1));
+        QCOMPARE(bool(m_running.app->LoadDialog()), answer);
+        QCOMPARE(bool(m_running.app->CircuitWindow()->Cell(1)), !answer);
     }
 };
 
