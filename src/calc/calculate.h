@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/form1.h"
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 namespace kor::calc {
 

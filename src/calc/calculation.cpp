@@ -1,6 +1,6 @@
 #include "calc/calculation.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "calc/equations.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "calc/polelist.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "calc/readings.h"
 
 #include "calc/equations.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 #include <iterator>

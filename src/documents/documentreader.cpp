@@ -1,6 +1,6 @@
 #include "documents/documentformat.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QStringDecoder>
 

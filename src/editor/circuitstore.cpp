@@ -1,6 +1,6 @@
 #include "editor/circuitstore.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 

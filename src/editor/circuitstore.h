@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/controls.h"
+#include "base/controls.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "editor/form1.h"
 #include "editor/paramtable.h"
-#include "shell/numbers.h"
-#include "shell/prompter.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/circuitstore.h"
-#include "shell/controls.h"
+#include "base/controls.h"
 
 namespace kor {
 class Prompter;

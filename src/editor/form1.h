@@ -2,7 +2,7 @@
 
 #include "editor/circuitstore.h"
 #include "editor/partcatalog.h"
-#include "shell/controls.h"
+#include "base/controls.h"
 
 #include <QString>
 

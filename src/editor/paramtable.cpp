@@ -1,7 +1,7 @@
 #include "editor/paramtable.h"
 
 #include "editor/form1.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 #include <limits>

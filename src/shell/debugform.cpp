@@ -1,6 +1,6 @@
 #include "shell/debugform.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 

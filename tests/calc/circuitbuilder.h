@@ -3,7 +3,7 @@
 #include "editor/circuitstore.h"
 #include "editor/form1.h"
 #include "editor/partcatalog.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QString>
 #include <QStringList>

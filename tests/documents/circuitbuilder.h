@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/form1.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "documents/widgets/documentdialog.h"
 
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(Control<QComboBox>(dialog, u"Drive1"_s)->itemText(0), u"/"_s);
 
         const qreal dpi = dialog->screen()->logicalDotsPerInch();
-        auto px = [dpi](int twips) { return kor::shell::TwipsToPixels(twips, dpi); };
+        auto px = [dpi](int twips) { return kor::TwipsToPixels(twips, dpi); };
         QCOMPARE(
             Control<QPushButton>(dialog, u"Command1"_s)->geometry(),
             QRect(px(command1.x()), px(command1.y()), px(command1.width()), px(command1.height())));

@@ -1,5 +1,5 @@
 #include "shell/captions.h"
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 #include "shell/widgets/helpwindow.h"
 
 #include <QApplication>
@@ -117,8 +117,8 @@ private slots:
     void windowCaptionAndClientArea() {
         HelpWindow window;
         QCOMPARE(window.windowTitle(), u"Справка к программе KOR1"_s);
-        QCOMPARE(window.size(), QSize(kor::shell::TwipsToPixels(11910, window.logicalDpiX()),
-                                      kor::shell::TwipsToPixels(8610, window.logicalDpiY())));
+        QCOMPARE(window.size(), QSize(kor::TwipsToPixels(11910, window.logicalDpiX()),
+                                      kor::TwipsToPixels(8610, window.logicalDpiY())));
         QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(window.findChildren<QLabel*>().size(), 18);
     }
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(label->text(), text);
         const qreal dpiX = window.logicalDpiX();
         const qreal dpiY = window.logicalDpiY();
-        using kor::shell::TwipsToPixels;
+        using kor::TwipsToPixels;
         QCOMPARE(label->geometry(),
                  QRect(TwipsToPixels(twips.x(), dpiX), TwipsToPixels(twips.y(), dpiY),
                        TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY)));
@@ -158,8 +158,8 @@ private slots:
 
     void aboutLineStandsInFrontOfTheBoxAbove() {
         HelpWindow window;
-        const int x = kor::shell::TwipsToPixels(600, window.logicalDpiX());
-        const int y = kor::shell::TwipsToPixels(7700, window.logicalDpiY());
+        const int x = kor::TwipsToPixels(600, window.logicalDpiX());
+        const int y = kor::TwipsToPixels(7700, window.logicalDpiY());
         QCOMPARE(window.childAt(x, y)->objectName(), u"Label1_17"_s);
     }
 

@@ -1,6 +1,6 @@
 #include "documents/widgets/documentdialog.h"
 
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,9 +58,9 @@ const DialogLayout kLoadLayout{6285,
 template <class W>
 W* Placed(W* widget, const QString& name, const TwipRect& place, qreal dpi) {
     widget->setObjectName(name);
-    widget->setGeometry(shell::TwipsToPixels(place.left, dpi), shell::TwipsToPixels(place.top, dpi),
-                        shell::TwipsToPixels(place.width, dpi),
-                        shell::TwipsToPixels(place.height, dpi));
+    widget->setGeometry(TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi),
+                        TwipsToPixels(place.width, dpi),
+                        TwipsToPixels(place.height, dpi));
     return widget;
 }
 
@@ -71,7 +71,7 @@ DocumentDialog::DocumentDialog(DialogKind kind) : QWidget(nullptr, Qt::Window) {
     const bool save = kind == DialogKind::Save;
     setObjectName(save ? u"Form3"_s : u"Form4"_s);
     setWindowTitle(save ? u"Запись документа"_s : u"Загрузка документа"_s);
-    setFont(shell::DesignFont(u"MS Sans Serif"_s, 8));
+    setFont(DesignFont(u"MS Sans Serif"_s, 8));
     CreateControls(kind);
     DialogInit();
 }
@@ -80,7 +80,7 @@ void DocumentDialog::CreateControls(DialogKind kind) {
     const bool save = kind == DialogKind::Save;
     const DialogLayout& at = save ? kSaveLayout : kLoadLayout;
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(shell::TwipsToPixels(at.width, dpi), shell::TwipsToPixels(at.height, dpi));
+    resize(TwipsToPixels(at.width, dpi), TwipsToPixels(at.height, dpi));
 
     Placed(new QLabel(u"Папка"_s, this), u"Label2"_s, at.label2, dpi);
     m_drive = Placed(new QComboBox(this), u"Drive1"_s, at.drive1, dpi);

@@ -2,7 +2,7 @@
 
 #include "editor/widgets/partwidgets.h"
 #include "editor/widgets/pointers.h"
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -20,7 +20,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using kor::shell::DesignFont;
+using kor::DesignFont;
 
 namespace kor::editor {
 namespace {
@@ -74,10 +74,10 @@ CircuitWindow::CircuitWindow(Form1& form, Prompter& prompter, QWidget* parent)
 
 CircuitWindow::~CircuitWindow() = default;
 
-int CircuitWindow::Px(double twips) const { return kor::shell::TwipsToPixels(twips, logicalDpiY()); }
+int CircuitWindow::Px(double twips) const { return kor::TwipsToPixels(twips, logicalDpiY()); }
 
 double CircuitWindow::ToTwips(double pixels) const {
-    return kor::shell::PixelsToTwips(pixels, logicalDpiY());
+    return kor::PixelsToTwips(pixels, logicalDpiY());
 }
 
 QPushButton* CircuitWindow::MakeButton(const char* name, void (CircuitWindow::*signal)()) {

@@ -2,7 +2,7 @@
 
 #include "editor/widgets/partwidgets.h"
 #include "editor/widgets/pointers.h"
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/widgets/framewindow.h"
 
 #include "editor/form1.h"
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #include "shell/widgets/helpwindow.h"
 
 #include "shell/form6.h"
-#include "shell/widgets/fonts.h"
+#include "base/widgets/fonts.h"
 
 #include <QFile>
 #include <QLabel>

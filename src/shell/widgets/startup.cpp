@@ -1,6 +1,6 @@
 #include "shell/widgets/startup.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "shell/numbers.h"
+#include "base/numbers.h"
 #include "shell/widgets/startup.h"
 
 #include <QApplication>

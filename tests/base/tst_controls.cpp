@@ -1,4 +1,4 @@
-#include "shell/controls.h"
+#include "base/controls.h"
 
 #include <QTest>
 

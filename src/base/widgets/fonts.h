@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kor::shell {
+namespace kor {
 
 // The design fonts, with the metric-compatible Liberation faces standing in where the
 // originals are not installed.
@@ -29,4 +29,4 @@ inline int TwipsToPixels(double twips, qreal dpi) {
 }
 inline double PixelsToTwips(double pixels, qreal dpi) { return pixels * 1440.0 / dpi; }
 
-}  // namespace kor::shell
+}  // namespace kor
