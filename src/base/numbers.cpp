@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -70,6 +71,30 @@ std::string ScanNumber(const QString& text, qsizetype& pos, QChar separator, boo
     return out;
 }
 
+// The decimal exponent of a scanned number's leading digit: 2 for "+123.4e0", -4 for "0.0001".
+// Saturates far beyond any double's range; zero counts as far below it.
+long long LeadingExponent(const std::string& ascii) {
+    constexpr long long kFar = 1'000'000'000'000LL;
+    const auto e = ascii.find('e');
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        for (auto i = e + 1; i < ascii.size(); ++i) {
+            if (IsDigit(QLatin1Char(ascii[i]))) {
+                exponent = std::min(kFar, exponent * 10 + (ascii[i] - '0'));
+            }
+        }
+        if (ascii[e + 1] == '-') exponent = -exponent;
+    }
+    const std::string mantissa = ascii.substr(0, e);
+    const auto point = mantissa.find('.');
+    const auto wholeEnd =
+        static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) return -kFar;
+    const auto lead = static_cast<long long>(first);
+    return (lead < wholeEnd ? wholeEnd - lead - 1 : wholeEnd - lead) + exponent;
+}
+
 // from_chars ignores the C locale, which QCoreApplication sets from the environment.
 double ToDouble(const std::string& ascii) {
     const char* first = ascii.data();
@@ -77,13 +102,9 @@ double ToDouble(const std::string& ascii) {
     double value = 0;
     const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: tell the two apart by the decimal exponent.
-        const auto e = ascii.find('e');
-        const auto point = ascii.find('.');
-        const bool huge = e != std::string::npos
-                              ? ascii[e + 1] != '-'
-                              : (point == std::string::npos ? ascii.size() : point) > 300;
-        if (!huge) return 0.0;
+        // Too large or too small for a double: the value tells, not the sign of the written
+        // exponent ("1" and 400 zeros "e-10" is far too large).
+        if (LeadingExponent(ascii) < 0) return 0.0;
         return (*first == '-' ? -1.0 : 1.0) * HUGE_VAL;
     }
     return value;

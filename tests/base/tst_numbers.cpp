@@ -40,6 +40,11 @@ private slots:
         QTest::newRow("exponent without digits") << u"3e"_s << 3.0;
         QTest::newRow("carriage return stops") << u"4\r5"_s << 4.0;
         QTest::newRow("underflow") << u"1e-999"_s << 0.0;
+        // 10^-396: far too small, though the written exponent is positive.
+        QTest::newRow("underflow behind leading zeros")
+            << u"0."_s + QString(400, u'0') + u"1e+5"_s << 0.0;
+        QTest::newRow("underflow, exponent beyond any integer")
+            << u"1e-99999999999999999999"_s << 0.0;
     }
     void leadNumber() {
         QFETCH(QString, text);
@@ -47,7 +52,24 @@ private slots:
         QCOMPARE(LeadNumber(text), expected);
     }
 
-    void leadNumberOverflowIsInfinite() { QVERIFY(std::isinf(LeadNumber(u"1e999"_s))); }
+    void leadNumberOverflowIsInfinite_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("sign");
+        QTest::newRow("exponent") << u"1e999"_s << 1.0;
+        QTest::newRow("digits") << u"1"_s + QString(400, u'0') << 1.0;
+        // 10^390: far too large, though the written exponent is negative.
+        QTest::newRow("digits before a negative exponent")
+            << u"1"_s + QString(400, u'0') + u"e-10"_s << 1.0;
+        QTest::newRow("negative") << u"-1"_s + QString(400, u'0') + u"e-10"_s << -1.0;
+        QTest::newRow("exponent beyond any integer") << u"1e99999999999999999999"_s << 1.0;
+    }
+    void leadNumberOverflowIsInfinite() {
+        QFETCH(QString, text);
+        QFETCH(double, sign);
+        const double value = LeadNumber(text);
+        QVERIFY(std::isinf(value));
+        QCOMPARE(std::signbit(value), sign < 0);
+    }
 
     void strictNumber_data() {
         QTest::addColumn<QString>("separator");
@@ -67,6 +89,12 @@ private slots:
         QTest::newRow("comma system") << u","_s << u"0,5"_s << true << 0.5;
         QTest::newRow("point on comma system") << u","_s << u"0.5"_s << false << 0.0;
         QTest::newRow("overflow") << u"."_s << u"1e999"_s << false << 0.0;
+        QTest::newRow("overflow before a negative exponent")
+            << u"."_s << u"1"_s + QString(400, u'0') + u"e-10"_s << false << 0.0;
+        QTest::newRow("underflow behind leading zeros")
+            << u"."_s << u"0."_s + QString(400, u'0') + u"1e+5"_s << true << 0.0;
+        QTest::newRow("underflow on comma system")
+            << u","_s << u"0,"_s + QString(400, u'0') + u"1e+5"_s << true << 0.0;
     }
     void strictNumber() {
         QFETCH(QString, separator);
