@@ -4,6 +4,7 @@
 #include "documents/documents.h"
 #include "documents/widgets/documentdialog.h"
 #include "editor/widgets/circuitwindow.h"
+#include "shell/captions.h"
 #include "shell/quit.h"
 #include "shell/widgets/framewindow.h"
 
@@ -43,6 +44,11 @@ void App::Start() {
     connect(m_circuit, &editor::CircuitWindow::saveClicked, this, &App::ShowSaveDialog);
     connect(m_circuit, &editor::CircuitWindow::helpClicked, this, &App::ShowHelpCommand);
     connect(m_circuit, &editor::CircuitWindow::quitClicked, this, &App::QuitCommandClicked);
+    // The language button is hidden by design, but its Click is wired as any other.
+    connect(m_circuit, &editor::CircuitWindow::languageClicked, this, [this] {
+        SwitchLanguage(m_form);
+        Refresh();
+    });
     m_sub = m_frame->HoldCircuitWindow(m_circuit, m_form);
     connect(m_circuit, &editor::CircuitWindow::captionChanged, m_sub, &QWidget::setWindowTitle);
     m_frame->show();

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,35 @@ private slots:
         QCOMPARE(form.store.Box(1, kor::editor::Designation).Text, u"R1"_s);
         QVERIFY(m_running.app->CircuitWindow()->Cell(1));
         QCOMPARE(m_running.app->CircuitWindow()->Box(1, 9)->text(), u"100"_s);
+    }
+
+    void languageButtonCyclesTheCaptions_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("command7");
+        QTest::addColumn<QString>("label23");
+        QTest::addColumn<QString>("command2");
+        QTest::newRow("German") << 1 << u"Eng"_s << u"Kasse"_s << u"Enden"_s;
+        QTest::newRow("English") << 2 << u"Рус"_s << u"Tools"_s << u"End"_s;
+        QTest::newRow("Russian") << 3 << u"Deu"_s << u"Касса"_s << u"Стоп"_s;
+        QTest::newRow("German again") << 4 << u"Eng"_s << u"Kasse"_s << u"Enden"_s;
+    }
+    void languageButtonCyclesTheCaptions() {
+        QFETCH(int, clicks);
+        QFETCH(QString, command7);
+        QFETCH(QString, label23);
+        QFETCH(QString, command2);
+        // Nothing in the program shows the button; the test does, to press it.
+        m_running.app->Form().Command7.Visible = true;
+        m_running.app->CircuitWindow()->Sync();
+        QPushButton* language = Button(u"Command7"_s);
+        QVERIFY(language->isVisible());
+        QCOMPARE(language->text(), u"Deu"_s);
+        for (int i = 0; i < clicks; ++i) QTest::mouseClick(language, Qt::LeftButton);
+        QCOMPARE(language->text(), command7);
+        QCOMPARE(m_running.app->CircuitWindow()->findChild<QLabel*>(u"Label2_3"_s)->text(),
+                 label23);
+        QCOMPARE(Button(u"Command2"_s)->text(), command2);
+        QCOMPARE(Button(u"Command4"_s)->text(), u"Help"_s);
     }
 
     void loadAsksFirst_data() {
