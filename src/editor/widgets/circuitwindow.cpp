@@ -2,6 +2,7 @@
 
 #include "editor/widgets/partwidgets.h"
 #include "editor/widgets/pointers.h"
+#include "editor/widgets/scrollbarwidget.h"
 #include "base/widgets/fonts.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -59,7 +59,9 @@ protected:
 CircuitWindow::CircuitWindow(Form1& form, Prompter& prompter, QWidget* parent)
     : QWidget(parent), m_form(form), m_prompter(prompter) {
     setObjectName(u"Form1"_s);
-    setFocusPolicy(Qt::ClickFocus);
+    // Only a clicked cell or box takes the keyboard focus: a click on the background, a frame,
+    // a label or a shape leaves it where it was, so Delete still reaches the selected part.
+    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToColor(m_form.BackColor));
@@ -143,9 +145,9 @@ void CircuitWindow::BuildDesignControls() {
     m_frame1 = new QWidget(this);
     m_frame1->setObjectName(u"Frame1"_s);
     m_frame1->setAutoFillBackground(true);
-    m_scroll = new QScrollBar(Qt::Vertical, this);
+    m_scroll = new ScrollBarWidget(this);
     m_scroll->setObjectName(u"VScroll1"_s);
-    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(m_scroll, &ScrollBarWidget::moved, this, [this](int value) {
         if (m_syncing) return;
         m_form.VScroll1.SetValue(value);
         Sync();
@@ -285,14 +287,7 @@ void CircuitWindow::SyncBoxes() {
     }
 }
 
-void CircuitWindow::SyncScrollBar() {
-    const ScrollBar& model = m_form.VScroll1;
-    // The model allows a Max below its Min; the widget shows the span between the two.
-    m_scroll->setRange(std::min(model.Min(), model.Max()), std::max(model.Min(), model.Max()));
-    m_scroll->setPageStep(model.LargeChange());
-    m_scroll->setSingleStep(model.SmallChange());
-    if (m_scroll->value() != model.Value()) m_scroll->setValue(model.Value());
-}
+void CircuitWindow::SyncScrollBar() { m_scroll->Show(m_form.VScroll1); }
 
 void CircuitWindow::SyncStacking() {
     std::vector<std::pair<quint64, QWidget*>> order;

@@ -17,12 +17,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace kor::editor {
 
 class CellWidget;
 class PaletteItemWidget;
+class ScrollBarWidget;
 
 // Draws the circuit window's model and forwards mouse, key and edit events to the editor.
 // Every position comes from the model in twips and is converted here by the screen's DPI.
@@ -83,7 +83,7 @@ private:
     QCheckBox* m_check3 = nullptr;
     QCheckBox* m_check4 = nullptr;
     QWidget* m_frame1 = nullptr;
-    QScrollBar* m_scroll = nullptr;
+    ScrollBarWidget* m_scroll = nullptr;
     std::map<int, QPointer<CellWidget>> m_cells;
     std::map<int, QPointer<QLineEdit>> m_numberLabels;
     std::map<std::pair<int, int>, QPointer<QLineEdit>> m_boxes;  // (row, box)

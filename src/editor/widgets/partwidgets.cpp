@@ -54,6 +54,18 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, PicturePixmap(m_picture));
 }
 
+// Qt turns the second press of any button's double click into a double click. A picture box
+// has a double click of the left button only: the second left press is no further press (it
+// neither picks another part nor places, selects or turns the part again), while any other
+// button's second press is a press like the first.
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    mousePressEvent(event);
+}
+
 PaletteItemWidget::PaletteItemWidget(CircuitWindow& window, int index)
     : PictureView(&window), m_window(window), m_index(index) {
     setObjectName(u"Picture1_%1"_s.arg(index));
@@ -94,12 +106,6 @@ void CellWidget::mousePressEvent(QMouseEvent* event) {
     ClickPart(m_window.Model(), m_window.Messages(), m_index, ButtonCode(event->button()));
     m_window.Sync();
 }
-
-// The second press of a double click is a double click, not a further press: it neither picks
-// another part nor places, selects or turns the part again.
-void PaletteItemWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
-void CellWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void CellWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();

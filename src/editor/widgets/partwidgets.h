@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     virtual QColor Ground() const { return Qt::white; }
 
 private:
@@ -36,7 +37,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     CircuitWindow& m_window;
@@ -56,7 +56,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     QColor Ground() const override { return palette().color(QPalette::HighlightedText); }
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

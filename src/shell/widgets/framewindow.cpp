@@ -42,6 +42,10 @@ QMdiSubWindow* FrameWindow::HoldCircuitWindow(QWidget* circuitWindow, const edit
     auto* sub = m_area->addSubWindow(scroll, Qt::SubWindow | Qt::WindowTitleHint |
                                                  Qt::WindowMinMaxButtonsHint);
     sub->setObjectName(u"Form1Window"_s);
+    // A click on the circuit window's background leaves the keyboard focus with the part that
+    // has it: the two around the window take the focus by Tab only.
+    scroll->setFocusPolicy(Qt::TabFocus);
+    sub->setFocusPolicy(Qt::TabFocus);
     sub->setWindowTitle(form.Caption);
     const qreal dpi = logicalDpiY();
     sub->setGeometry(TwipsToPixels(form.Left, dpi), TwipsToPixels(form.Top, dpi),

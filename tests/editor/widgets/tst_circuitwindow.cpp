@@ -5,11 +5,14 @@
 
 #include "../../support/runningapp.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using kor::editor::CircuitWindow;
@@ -42,6 +45,42 @@ class TestCircuitWindow : public QObject {
             QTest::mouseMove(top->windowHandle(), middle + nudge);
         }
         QFAIL("the cell did not follow the pointer");
+    }
+
+    // Events go through the top-level window to whatever widget lies under the pointer there,
+    // the way the window system delivers them.
+    QWindow* TopWindow() { return Window()->window()->windowHandle(); }
+    static QPoint Middle(const QWidget* widget) {
+        return QPoint(widget->width() / 2, widget->height() / 2);
+    }
+    static QPoint InTop(const QWidget* widget, QPoint at) {
+        return widget->mapTo(widget->window(), at);
+    }
+    void ClickOn(const QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(TopWindow(), button, {}, InTop(widget, Middle(widget)));
+    }
+    void Wheel(const QWidget* widget, int delta) {
+        const QPoint at = InTop(widget, Middle(widget));
+        QWheelEvent event(at, widget->mapToGlobal(Middle(widget)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(TopWindow(), &event);
+    }
+    QScrollBar* ScrollBar() { return Window()->findChild<QScrollBar*>(u"VScroll1"_s); }
+
+    // Where the style draws a part of the scroll bar as it stands.
+    static QRect BarPart(const QScrollBar* bar, QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     }
 
     // Picks palette item `item`, turns it `turns` quarter turns and places it at (left, top).
@@ -160,19 +199,165 @@ private slots:
         QCOMPARE(Window()->Box(2, 10)->text(), u"В"_s);
     }
 
-    // A double click reaches a widget as a press, a release and a double-click event.
-    void doubleClickCountsAsOnePress() {
-        QTest::mouseClick(Window()->PaletteItem(4), Qt::LeftButton);
-        QTest::mouseDClick(Window()->PaletteItem(4), Qt::LeftButton);
-        QCOMPARE(Model().store.PictureCount, qint16(1));
-        QWidget* cell = Window()->Cell(1);
-        Model().store.Picture2[1].Move(4800, 1600);
+    void clickedCellKeepsTheKeyboardFocus_data() {
+        QTest::addColumn<QPoint>("spot");    // twips in the circuit window
+        QTest::addColumn<QString>("under");  // what the spot shows
+        QTest::newRow("empty field") << QPoint(9000, 8000) << u"Form1"_s;
+        QTest::newRow("field outline") << QPoint(3481, 5000) << u"Form1"_s;
+        QTest::newRow("palette outline") << QPoint(1300, 6400) << u"Form1"_s;
+        QTest::newRow("table outline") << QPoint(3150, 9000) << u"Form1"_s;
+        QTest::newRow("table frame") << QPoint(1500, 10500) << u"Frame1"_s;
+        QTest::newRow("table header") << QPoint(1500, 7300) << u"Label1"_s;
+        QTest::newRow("palette heading") << QPoint(500, 480) << u"Label2_0"_s;
+    }
+    void clickedCellKeepsTheKeyboardFocus() {
+        QFETCH(QPoint, spot);
+        QFETCH(QString, under);
+        Put(4, 0, 4800, 1600);
+        Put(4, 0, 6400, 1600);
         Window()->Sync();
-        const QPoint middle(cell->width() / 2, cell->height() / 2);
-        QTest::mouseClick(cell, Qt::LeftButton, {}, middle);
-        QTest::mouseDClick(cell, Qt::LeftButton, {}, middle);
-        QCOMPARE(Model().store.PartCount, qint16(1));
-        QCOMPARE(Model().store.EditMode, qint16(kor::editor::ModeIdle));  // placed, not selected
+        QWidget* cell = Window()->Cell(1);
+        ClickOn(cell);
+        QCOMPARE(Model().store.EditMode, qint16(kor::editor::ModeSelected));
+        QCOMPARE(QApplication::focusWidget(), cell);
+
+        const QPoint at(Window()->Px(spot.x()), Window()->Px(spot.y()));
+        QWidget* hit = Window()->childAt(at);
+        QCOMPARE(hit ? hit->objectName() : Window()->objectName(), under);
+        QTest::mouseClick(TopWindow(), Qt::LeftButton, {}, InTop(Window(), at));
+        QCOMPARE(QApplication::focusWidget(), cell);
+
+        QTest::keyClick(TopWindow(), Qt::Key_Delete);
+        QVERIFY(!cell->isVisible());
+        QCOMPARE(Model().store.Box(1, kor::editor::PresentFlag).Text, u"0"_s);
+        // The focus goes to no box of the table: a further Delete edits no value.
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(TopWindow(), Qt::Key_Delete);
+        QCOMPARE(Model().store.Box(2, 3).Text, u"R2"_s);
+        QCOMPARE(Model().store.Box(2, 9).Text, u"100"_s);
+        QCOMPARE(Model().store.Box(2, kor::editor::PresentFlag).Text, u"1"_s);
+    }
+
+    // A double click reaches the program as press, release, double click, release; only the
+    // left button's double click is no second press.
+    void doubleClick_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("tag");
+        const int carry = kor::editor::ModeCarry;
+        const int idle = kor::editor::ModeIdle;
+        const int selected = kor::editor::ModeSelected;
+        QTest::newRow("left on the palette: one pick")
+            << u"palette"_s << Qt::LeftButton << 0 << carry << u"RR1"_s;
+        QTest::newRow("right on the palette: one pick")
+            << u"palette"_s << Qt::RightButton << 0 << carry << u"RR1"_s;
+        QTest::newRow("left on a carried part: one placement")
+            << u"carried"_s << Qt::LeftButton << 1 << idle << u"RR1"_s;
+        QTest::newRow("right on a carried part: two turns")
+            << u"carried"_s << Qt::RightButton << 0 << carry << u"RR3"_s;
+        QTest::newRow("left on a selected part: dropped once")
+            << u"selected"_s << Qt::LeftButton << 1 << idle << u"RR1"_s;
+        QTest::newRow("right on a selected part: two turns")
+            << u"selected"_s << Qt::RightButton << 1 << selected << u"RR3"_s;
+    }
+    void doubleClick() {
+        QFETCH(QString, target);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, rows);
+        QFETCH(int, mode);
+        QFETCH(QString, tag);
+        QWidget* clicked = Window()->PaletteItem(4);
+        if (target == u"carried"_s) {
+            ClickOn(Window()->PaletteItem(4));
+            Model().store.Picture2[1].Move(4800, 1600);
+        } else if (target == u"selected"_s) {
+            Put(4, 0, 4800, 1600);
+        }
+        Window()->Sync();
+        if (target != u"palette"_s) clicked = Window()->Cell(1);
+        if (target == u"selected"_s) ClickOn(clicked);
+        QTest::mouseDClick(TopWindow(), button, {}, InTop(clicked, Middle(clicked)));
+        QCOMPARE(Model().store.PictureCount, qint16(1));
+        QCOMPARE(Model().store.PartCount, qint16(rows));
+        QCOMPARE(Model().store.EditMode, qint16(mode));
+        QCOMPARE(Model().store.Picture2[1].Tag, tag);
+        if (rows == 1) QCOMPARE(Model().store.Box(1, 2).Text, tag);
+    }
+
+    // Presses on the scroll bar's arrows and beside its thumb move Value from Min at the top
+    // towards Max at the bottom, also where Max lies below Min.
+    void scrollBarStepsFromMinTowardsMax_data() {
+        QTest::addColumn<QList<int>>("items");  // palette items placed in turn
+        QTest::addColumn<int>("lastTop");       // the last row's laid-out Top
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QList<int>>("values");  // Value after each press
+        const QStringList presses{u"up"_s, u"below"_s, u"down"_s, u"above"_s, u"up"_s};
+        // Min 0, Max -300, LargeChange 30, SmallChange 300.
+        QTest::newRow("ground, then a resistor")
+            << QList<int>{18, 4} << 0 << presses << QList<int>{0, -30, -300, -270, 0};
+        // Min 0, Max 300, LargeChange 60, SmallChange 300.
+        QTest::newRow("three resistors")
+            << QList<int>{4, 4, 4} << 600 << presses << QList<int>{0, 60, 300, 240, 0};
+    }
+    void scrollBarStepsFromMinTowardsMax() {
+        QFETCH(QList<int>, items);
+        QFETCH(int, lastTop);
+        QFETCH(QStringList, presses);
+        QFETCH(QList<int>, values);
+        for (int i = 0; i < items.size(); ++i) Put(items[i], 0, 4000 + 800 * i, 1600);
+        Window()->Sync();
+        QScrollBar* bar = ScrollBar();
+        const kor::ScrollBar& model = Model().VScroll1;
+        const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
+        QCOMPARE(BarPart(bar, QStyle::SC_ScrollBarSlider).top(), groove.top());
+        for (int i = 0; i < presses.size(); ++i) {
+            const QHash<QString, QStyle::SubControl> parts{
+                {u"up"_s, QStyle::SC_ScrollBarSubLine},
+                {u"down"_s, QStyle::SC_ScrollBarAddLine},
+                {u"above"_s, QStyle::SC_ScrollBarSubPage},
+                {u"below"_s, QStyle::SC_ScrollBarAddPage}};
+            const QRect part = BarPart(bar, parts.value(presses[i]));
+            QVERIFY2(!part.isEmpty(), qPrintable(presses[i]));
+            QTest::mouseClick(TopWindow(), Qt::LeftButton, {}, InTop(bar, part.center()));
+            QCOMPARE(model.Value(), values[i]);
+            const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+            if (values[i] == model.Min()) QCOMPARE(thumb.top(), groove.top());
+            if (values[i] == model.Max()) QCOMPARE(thumb.bottom(), groove.bottom());
+            // The table follows the bar.
+            const int last = Model().store.PartCount;
+            QCOMPARE(Window()->Box(last, 3)->y(), Window()->Px(lastTop - values[i]));
+        }
+    }
+
+    void wheelTurnsTheTableLineByLine_data() {
+        QTest::addColumn<QList<int>>("items");
+        QTest::addColumn<QList<int>>("deltas");  // 120 a notch, negative towards the user
+        QTest::addColumn<int>("value");
+        // Thirteen resistors: Max 3300, LargeChange 360, SmallChange 300.
+        const QList<int> thirteen(13, 4);
+        QTest::newRow("one notch down") << thirteen << QList<int>{-120} << 300;
+        QTest::newRow("three notches down") << thirteen << QList<int>{-120, -120, -120} << 900;
+        QTest::newRow("down and back up") << thirteen << QList<int>{-120, -120, 120} << 300;
+        QTest::newRow("half notches add up") << thirteen << QList<int>{-60, -60} << 300;
+        QTest::newRow("half a notch waits") << thirteen << QList<int>{-60} << 0;
+        QTest::newRow("up at the top") << thirteen << QList<int>{120} << 0;
+        QTest::newRow("ground, then a resistor: down towards Max -300")
+            << QList<int>{18, 4} << QList<int>{-120} << -300;
+    }
+    void wheelTurnsTheTableLineByLine() {
+        QFETCH(QList<int>, items);
+        QFETCH(QList<int>, deltas);
+        QFETCH(int, value);
+        for (int i = 0; i < items.size(); ++i)
+            Put(items[i], 0, 4000 + 800 * (i % 9), 1600 + 800 * (i / 9));
+        Window()->Sync();
+        for (int delta : deltas) Wheel(ScrollBar(), delta);
+        QCOMPARE(Model().VScroll1.Value(), value);
+        // Whole lines: the first row stands on a line of the frame, not cut through.
+        const int first = items.first() == 18 ? 2 : 1;
+        QCOMPARE(Window()->Box(first, 3)->y(), Window()->Px(-value));
     }
 
     void newClearsEverythingFromTheWindow() {
