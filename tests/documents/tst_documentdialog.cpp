@@ -49,6 +49,22 @@ QString ListedFolder(QWidget* dialog) {
     return static_cast<QFileSystemModel*>(view->model())->filePath(view->rootIndex());
 }
 
+// Where folder `path` shows in the dialog's folder list, in the dialog's window; its parent is
+// unfolded first. Null while the list has not read it.
+QPoint FolderSpot(QWidget* dialog, const QString& path) {
+    auto* folders = Control<QTreeView>(dialog, u"Dir1"_s);
+    auto* model = static_cast<QFileSystemModel*>(folders->model());
+    const QModelIndex index = model->index(path);
+    folders->expand(index.parent());
+    QRect rect;
+    const bool shown = QTest::qWaitFor([&] {
+        folders->scrollTo(index);
+        rect = folders->visualRect(index);
+        return !rect.isEmpty();
+    });
+    return shown ? folders->viewport()->mapTo(dialog, rect.center()) : QPoint();
+}
+
 void Touch(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write");
@@ -76,6 +92,9 @@ private slots:
         Touch(Home(u"Text1"_s));
         QVERIFY(QDir(Home()).mkdir(u"sub"_s));
         Touch(Home(u"sub/c.kor"_s));
+        QVERIFY(QDir(Home()).mkdir(u"pair"_s));
+        Touch(Home(u"pair/p.kor"_s));
+        Touch(Home(u"pair/q.kor"_s));
     }
 
     void freshDialog_data() {
@@ -119,16 +138,41 @@ private slots:
         delete dialog;
     }
 
+    // Only opening a folder changes the folder list's path; a highlight does not.
+    void folderChangeListsThatFolderAndKeepsTheName_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("key");  // pressed after the click, 0 for none
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList home{u"a.kor"_s};
+        const QStringList sub{u"c.kor"_s};
+        QTest::newRow("a click highlights") << false << 0 << QString() << home;
+        QTest::newRow("an arrow key highlights") << false << int(Qt::Key_Up) << QString() << home;
+        QTest::newRow("a double click opens") << true << 0 << u"sub"_s << sub;
+        QTest::newRow("Return opens") << false << int(Qt::Key_Return) << u"sub"_s << sub;
+        QTest::newRow("Enter opens") << false << int(Qt::Key_Enter) << u"sub"_s << sub;
+    }
     void folderChangeListsThatFolderAndKeepsTheName() {
+        QFETCH(bool, doubleClick);
+        QFETCH(int, key);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, listed);
         auto dialog = std::make_unique<DocumentDialog>(DialogKind::Load);
         dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         Control<QLineEdit>(dialog.get(), u"Text1"_s)->setText(u"typed"_s);
-        auto* folders = Control<QTreeView>(dialog.get(), u"Dir1"_s);
-        auto* model = static_cast<QFileSystemModel*>(folders->model());
-        folders->setCurrentIndex(model->index(Home(u"sub"_s)));
-        QCOMPARE(dialog->FolderPath(), Home(u"sub"_s));
-        QCOMPARE(dialog->FileListPath(), Home(u"sub"_s));
-        QTRY_COMPARE(ListedFiles(dialog.get()), QStringList{u"c.kor"_s});
+        const QPoint spot = FolderSpot(dialog.get(), Home(u"sub"_s));
+        QVERIFY(!spot.isNull());
+        QWindow* window = dialog->windowHandle();
+        if (doubleClick) {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, spot);
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, {}, spot);
+        }
+        if (key) QTest::keyClick(window, Qt::Key(key));
+        QCOMPARE(dialog->FolderPath(), Home(folder));
+        QCOMPARE(dialog->FileListPath(), Home(folder));
+        QTRY_COMPARE(ListedFiles(dialog.get()), listed);
         QCOMPARE(Control<QLineEdit>(dialog.get(), u"Text1"_s)->text(), u"typed"_s);
     }
 
@@ -154,6 +198,39 @@ private slots:
         const QModelIndex first = files->model()->index(0, 0, files->rootIndex());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(first).center());
         QCOMPARE(Control<QLineEdit>(dialog.get(), u"Text1"_s)->text(), u"a.kor"_s);
+    }
+
+    void fileListFollowsTheArrowKeys() {
+        auto dialog = std::make_unique<DocumentDialog>(DialogKind::Save);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QWindow* window = dialog->windowHandle();
+        const QPoint spot = FolderSpot(dialog.get(), Home(u"pair"_s));
+        QVERIFY(!spot.isNull());
+        QTest::mouseDClick(window, Qt::LeftButton, {}, spot);
+        auto* files = Control<QListView>(dialog.get(), u"File1"_s);
+        QTRY_COMPARE(ListedFiles(dialog.get()), (QStringList{u"p.kor"_s, u"q.kor"_s}));
+        QTRY_COMPARE(files->model()->index(0, 0, files->rootIndex()).data().toString(), u"p.kor"_s);
+        auto* name = Control<QLineEdit>(dialog.get(), u"Text1"_s);
+        QCOMPARE(name->text(), u"Text1"_s);
+
+        // The focus alone selects no file.
+        files->setFocus(Qt::TabFocusReason);
+        QCOMPARE(name->text(), u"Text1"_s);
+        const QModelIndex first = files->model()->index(0, 0, files->rootIndex());
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            files->viewport()->mapTo(dialog.get(), files->visualRect(first).center()));
+        QCOMPARE(name->text(), u"p.kor"_s);
+        const QList<std::pair<Qt::Key, QString>> keys{
+            {Qt::Key_Down, u"q.kor"_s}, {Qt::Key_Down, u"q.kor"_s}, {Qt::Key_Up, u"p.kor"_s}};
+        for (const auto& [key, expected] : keys) {
+            QTest::keyClick(window, key);
+            QCOMPARE(name->text(), expected);
+        }
+        // Another folder starts the list unselected and leaves the name as it is.
+        dialog->DriveChange();
+        QCOMPARE(name->text(), u"p.kor"_s);
     }
 
     void actionHandsOnTheFolderAndTheNameAsTyped() {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -109,10 +110,9 @@ void DocumentDialog::CreateControls(DialogKind kind) {
     auto* close = Placed(new QPushButton(u"Закрыть"_s, this), u"Command2"_s, at.command2, dpi);
 
     connect(m_drive, &QComboBox::currentIndexChanged, this, &DocumentDialog::DriveChange);
-    connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid()) SetFolderPath(m_folderModel->filePath(current));
-            });
+    // A click only highlights a folder; a double click or Enter opens it (eventFilter).
+    connect(m_folders, &QTreeView::doubleClicked, this, &DocumentDialog::OpenFolder);
+    m_folders->installEventFilter(this);
     // The model reads and sorts folders in the background: the current one is shown once its
     // rows have arrived and settled.
     auto showCurrent = [this] {
@@ -122,7 +122,13 @@ void DocumentDialog::CreateControls(DialogKind kind) {
     };
     connect(m_folderModel, &QFileSystemModel::directoryLoaded, this, showCurrent, Qt::QueuedConnection);
     connect(m_folderModel, &QFileSystemModel::layoutChanged, this, showCurrent, Qt::QueuedConnection);
+    // The file list's Click follows its selection, by the mouse and by the keyboard alike; the
+    // mere focus frame that the list puts on its first file when it gets the focus is none.
     connect(m_files, &QListView::clicked, this, &DocumentDialog::FileClick);
+    connect(m_files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (!selected.isEmpty()) FileClick(selected.indexes().constFirst());
+            });
     connect(action, &QPushButton::clicked, this,
             [this] { emit ActionRequested(m_fileListPath, m_name->text()); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -185,13 +191,33 @@ void DocumentDialog::SetFolderPath(const QString& path) {
     FolderChange();
 }
 
+// A new folder in the file list starts without a selected file.
 void DocumentDialog::SetFileListPath(const QString& path) {
     m_fileListPath = path;
     m_fileModel->setRootPath(path);
     m_files->setRootIndex(m_fileModel->index(path));
+    m_files->selectionModel()->clear();
 }
 
+bool DocumentDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_folders && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenFolder(m_folders->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentDialog::OpenFolder(const QModelIndex& index) {
+    if (index.isValid()) SetFolderPath(m_folderModel->filePath(index));
+}
+
+// Only a file listed in the file list's folder names the document; a selection cleared by a
+// change of folder leaves the name box as it is.
 void DocumentDialog::FileClick(const QModelIndex& index) {
+    if (!index.isValid() || index.parent() != m_files->rootIndex()) return;
     m_name->setText(m_fileModel->fileName(index));
 }
 

@@ -47,12 +47,16 @@ public slots:
     void DriveChange();
     void FolderChange();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls(DialogKind kind);
     void DialogInit();
     void ShowDriveInFolderList(const QString& root);
     void SetFolderPath(const QString& path);
     void SetFileListPath(const QString& path);
+    void OpenFolder(const QModelIndex& index);
     void FileClick(const QModelIndex& index);
 
     QComboBox* m_drive = nullptr;
