@@ -238,6 +238,35 @@ private slots:
         QCOMPARE(Model().store.Box(2, kor::editor::PresentFlag).Text, u"1"_s);
     }
 
+    void keysOnTheSelectedCell_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Shift+Delete")
+            << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Delete")
+            << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        // Qt numbers the full stop 46, the key code of Delete in the editor.
+        QTest::newRow("full stop") << int(Qt::Key_Period) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("letter D") << int(Qt::Key_D) << Qt::KeyboardModifiers() << false;
+    }
+    void keysOnTheSelectedCell() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, deletes);
+        Put(4, 0, 4800, 1600);
+        Window()->Sync();
+        QWidget* cell = Window()->Cell(1);
+        ClickOn(cell);
+        QCOMPARE(Model().store.EditMode, qint16(kor::editor::ModeSelected));
+        QTest::keyClick(TopWindow(), Qt::Key(key), modifiers);
+        QCOMPARE(cell->isVisible(), !deletes);
+        QCOMPARE(Model().store.Box(1, kor::editor::PresentFlag).Text, deletes ? u"0"_s : u"1"_s);
+        QCOMPARE(Model().store.Box(1, 3).Text, u"R1"_s);
+    }
+
     // A double click reaches the program as press, release, double click, release; only the
     // left button's double click is no second press.
     void doubleClick_data() {
