@@ -41,6 +41,8 @@ void BM_WriteDocument(benchmark::State& state) {
         return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(kor::documents::WriteDocument(bench->form));
+    state.counters["bytes"] =
+        static_cast<double>(kor::documents::WriteDocument(bench->form).size());
 }
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMicrosecond);
 
