@@ -131,7 +131,7 @@ QString Shortest(double x, int digits) {
     if (x == 0) return QStringLiteral("0");
     if (std::isnan(x)) return QStringLiteral("nan");
     if (std::isinf(x)) return x > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    std::array<char, 32> buffer{};
+    std::array<char, 32> buffer{};  // "-1.23456789012345e-308" is the longest
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     // Positions and counts are whole numbers: the common case needs no floating-point digits.
