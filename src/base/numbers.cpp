@@ -1,8 +1,11 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace kor {
@@ -110,25 +113,56 @@ double ToDouble(const std::string& ascii) {
     return value;
 }
 
-QString WithSeparator(QString text) {
-    if (g_separator != QLatin1Char('.')) text.replace(QLatin1Char('.'), g_separator);
+constexpr std::array<std::uint64_t, 17> kPowersOfTen = [] {
+    std::array<std::uint64_t, 17> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// Whether |x| lies exactly halfway between two numbers of `digits` significant digits, as 0.125
+// does for two. With x = m·2^e and m odd, its exact decimal digits are m·5^-e (e < 0) or
+// m / 5^e (e >= 0, when whole); a tie is digits + 1 of them ending in 5.
+bool IsDecimalTie(double x, int digits) {
+    int e = 0;
+    auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(x), &e), 53));
+    e -= 53;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    const std::uint64_t limit = kPowersOfTen[digits + 1];
+    for (; e < 0 && m < limit; ++e) m *= 5;
+    for (; e > 0 && m % 5 == 0; --e) m /= 5;
+    return e == 0 && m >= kPowersOfTen[digits] && m < limit && m % 10 == 5;
+}
+
+// The characters with the exponent written as the editor always showed it (1E+20, 1E-05) and
+// the system's separator.
+QString Latin(const char* first, const char* last) {
+    QString text(last - first, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char* c = first; c != last; ++c, ++out) {
+        *out = *c == '.' ? g_separator : *c == 'e' ? QLatin1Char('E') : QLatin1Char(*c);
+    }
     return text;
 }
 
-// 'g' formatting with the exponent written as the editor always showed it: 1E+20, 1E-05.
+// 'g' formatting of `digits` significant digits, trailing zeros dropped.
 QString Shortest(double x, int digits) {
     if (x == 0) return QStringLiteral("0");
-    QString text = QString::number(x, 'g', digits);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e >= 0) {
-        QString mantissa = text.left(e);
-        QString exponent = text.mid(e + 1);
-        QChar sign = exponent[0];
-        exponent = exponent.mid(1);
-        while (exponent.size() < 2) exponent.prepend(QLatin1Char('0'));
-        text = mantissa + QLatin1Char('E') + sign + exponent;
+    if (std::isnan(x)) return QStringLiteral("nan");
+    if (std::isinf(x)) return x > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    std::array<char, 32> buffer{};  // "-1.23456789012345e-308" is the longest
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    // Positions and counts are whole numbers: the common case needs no floating-point digits.
+    if (std::fabs(x) < static_cast<double>(kPowersOfTen[digits]) && std::trunc(x) == x) {
+        return Latin(first, std::to_chars(first, last, static_cast<long long>(x)).ptr);
     }
-    return WithSeparator(text);
+    // The texts have always rounded an exact half away from zero, where to_chars rounds it to
+    // even. One step away from zero passes the half and stays short of the next rounding.
+    if (IsDecimalTie(x, digits)) x = std::nextafter(x, std::copysign(HUGE_VAL, x));
+    return Latin(first, std::to_chars(first, last, x, std::chars_format::general, digits).ptr);
 }
 
 }  // namespace
