@@ -11,8 +11,8 @@ using kor::editor::PoleTable;
 
 namespace {
 
-// Units and names as the element catalogue's description lists them, every Cyrillic letter
-// written as its code point so that no look-alike of the other script can slip in.
+// The catalogue's units and names, every Cyrillic letter written as its code point so that no
+// look-alike of the other script can slip in.
 const QString kVolt = u"\u0412"_s;                             // В
 const QString kAmpere = u"\u0410"_s;                           // А
 const QString kWatt = u"\u0412\u0442"_s;                       // Вт
