@@ -105,6 +105,20 @@ private slots:
         QCOMPARE(bench.form.VScroll1.Max(), 600);
     }
 
+    // Only a document brings a row that shows all five parameters: each after the first starts
+    // a line of its own.
+    void fifthShownParameterTakesALineOfItsOwn() {
+        EditorBench bench;
+        bench.form.Picture1[bench.PaletteIndex(u"WW1"_s)].Visible = true;
+        bench.Place(u"WW1"_s);
+        bench.Box(1, QtyPrmVBox).Text = u"5"_s;
+        LayoutParamTable(bench.form);
+        const int tops[] = {0,   -300, 0,   0,   0,   0,   0,   0,   0,    0,    0,   300,
+                            300, 300,  600, 600, 600, 900, 900, 900, 1200, 1200, 1200};
+        for (int n = 1; n <= 22; ++n) QCOMPARE(bench.Box(1, n).Top, static_cast<Twips>(tops[n]));
+        QCOMPARE(bench.Store().TableHeight, 1200);
+    }
+
     void hideRuleFollowsCheck3AndCheck4_data() {
         QTest::addColumn<int>("check3");
         QTest::addColumn<int>("check4");
