@@ -224,7 +224,7 @@ QRect Box(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The part of the band that lies on the side of the cell's middle toward the given pole.
+// The band cut to the side of the cell's middle toward the given pole.
 QRect TowardPole(const QRect& band, QChar pole) {
     const QRect half = pole == u'N'   ? Box(0, 0, kLast, kMid - 1)
                        : pole == u'S' ? Box(0, kMid + 1, kLast, kLast)
