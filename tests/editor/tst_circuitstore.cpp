@@ -29,8 +29,12 @@ private slots:
         QTest::newRow("ES shares E") << u"ES3"_s << 1;
         QTest::newRow("JS") << u"JS1"_s << 2;
         QTest::newRow("RR") << u"RR1"_s << 3;
+        QTest::newRow("LL") << u"LL1"_s << 4;
+        QTest::newRow("CC") << u"CC1"_s << 5;
         QTest::newRow("VS") << u"VS1"_s << 6;
         QTest::newRow("AD") << u"AD1"_s << 7;
+        QTest::newRow("WW") << u"WW1"_s << 8;
+        QTest::newRow("FI") << u"FI1"_s << 9;
         QTest::newRow("UN shares U") << u"UN1"_s << 10;
         QTest::newRow("ZZ") << u"ZZ1"_s << 11;
         QTest::newRow("OS") << u"OS1"_s << 12;

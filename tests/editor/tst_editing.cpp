@@ -394,6 +394,8 @@ private slots:
         bench.Place(u"RR1"_s);
         bench.Place(u"VD1"_s, 4800, 800);
         bench.Click(1);  // shows the mark in every mode
+        // Shown as a document may show them: Delete hides every box of the row.
+        for (int n = 11; n <= 13; ++n) bench.Box(1, n).Visible = true;
         store.EditMode = static_cast<qint16>(mode);
         bench.form.MousePointer.clear();
         const Snapshot before(bench.form);

@@ -104,6 +104,146 @@ QSet<QPoint> ConnectedBlack(const QImage& image, QPoint start) {
     return seen;
 }
 
+QImage Glyph(const QString& name) { return QImage(GlyphPath(name)); }
+
+// The black pixels of a glyph sorted out: the drawing its leads belong to, and the marks apart
+// from it, those enclosed by the symbol and those outside it.
+struct GlyphParts {
+    QSet<QPoint> drawing;
+    QSet<QPoint> inside;
+    QSet<QPoint> outside;
+};
+
+// The white ground that a 4-connected walk reaches from the picture's border.
+QSet<QPoint> OpenGround(const QImage& image) {
+    QSet<QPoint> seen;
+    std::vector<QPoint> todo;
+    for (int i = 0; i < kSize; ++i) {
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, kLast), QPoint(0, i), QPoint(kLast, i)}) {
+            if (!IsBlack(image, p.x(), p.y()) && !seen.contains(p)) {
+                seen.insert(p);
+                todo.push_back(p);
+            }
+        }
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (!image.rect().contains(q) || seen.contains(q) || IsBlack(image, q.x(), q.y())) {
+                continue;
+            }
+            seen.insert(q);
+            todo.push_back(q);
+        }
+    }
+    return seen;
+}
+
+// A mark is enclosed when none of its pixels borders the open ground.
+bool Enclosed(const QSet<QPoint>& mark, const QSet<QPoint>& ground) {
+    for (const QPoint p : mark) {
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            if (ground.contains(p + step)) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<QSet<QPoint>> Components(const QImage& image, QSet<QPoint> pixels) {
+    std::vector<QSet<QPoint>> parts;
+    while (!pixels.isEmpty()) {
+        QSet<QPoint> part = ConnectedBlack(image, *pixels.begin());
+        part.intersect(pixels);
+        pixels.subtract(part);
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+GlyphParts SortOut(const QImage& image) {
+    GlyphParts parts;
+    for (const Side& side : kSides) {
+        if (IsBlack(image, side.x, side.y))
+            parts.drawing.unite(ConnectedBlack(image, {side.x, side.y}));
+    }
+    QSet<QPoint> marks;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (IsBlack(image, x, y) && !parts.drawing.contains({x, y})) marks.insert({x, y});
+        }
+    }
+    const QSet<QPoint> ground = OpenGround(image);
+    for (const QSet<QPoint>& mark : Components(image, marks)) {
+        (Enclosed(mark, ground) ? parts.inside : parts.outside).unite(mark);
+    }
+    return parts;
+}
+
+QRect Bounds(const QSet<QPoint>& pixels) {
+    QRect box;
+    for (const QPoint p : pixels) box |= QRect(p, QSize(1, 1));
+    return box;
+}
+
+QSet<QPoint> Within(const QSet<QPoint>& pixels, const QRect& box) {
+    QSet<QPoint> found;
+    for (const QPoint p : pixels) {
+        if (box.contains(p)) found.insert(p);
+    }
+    return found;
+}
+
+// The pixels moved so that their bounding box starts at (0, 0): the shape alone.
+QSet<QPoint> Shape(const QSet<QPoint>& pixels) {
+    const QPoint origin = Bounds(pixels).topLeft();
+    QSet<QPoint> shape;
+    for (const QPoint p : pixels) shape.insert(p - origin);
+    return shape;
+}
+
+QString Listed(const QSet<QPoint>& pixels) {
+    QStringList points;
+    for (const QPoint p : pixels) points << u"(%1, %2)"_s.arg(p.x()).arg(p.y());
+    points.sort();
+    return points.join(u' ');
+}
+
+// One letter or sign of a glyph: where it must stand, and the picture and box that show it in
+// orientation 1, so that its shape can be compared.
+struct Mark {
+    QString what;
+    QRect place;
+    QString reference;
+    QRect referenceBox;
+    bool inside = false;  // within the symbol's circle
+};
+
+QRect Box(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The band cut to the side of the cell's middle toward the given pole.
+QRect TowardPole(const QRect& band, QChar pole) {
+    const QRect half = pole == u'N'   ? Box(0, 0, kLast, kMid - 1)
+                       : pole == u'S' ? Box(0, kMid + 1, kLast, kLast)
+                       : pole == u'W' ? Box(0, 0, kMid - 1, kLast)
+                                      : Box(kMid + 1, 0, kLast, kLast);
+    return band & half;
+}
+
+QChar OppositePole(QChar pole) {
+    const QString poles = u"NOSW"_s;
+    return poles.at((poles.indexOf(pole) + 2) % 4);
+}
+
+QChar PlusPole(const QString& tag) {
+    PoleTable table;
+    table.Fill();
+    return table.FindPoleRow(tag).value_or(QString()).at(1);
+}
+
 int CountPixels(const QImage& image, QRgb colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -113,6 +253,8 @@ int CountPixels(const QImage& image, QRgb colour) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Mark)
 
 class TestGlyphs : public QObject {
     Q_OBJECT
@@ -252,6 +394,172 @@ private slots:
         }
     }
 
+    void marksStandInTheirPlaces_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QList<Mark>>("marks");
+        // Sources: in orientation 1 at their drawn boxes, turned near the top and bottom right.
+        const QRect letterPlace = Box(30, 4, 37, 14);
+        const QRect signPlace = Box(29, 40, 41, 48);
+        struct Source {
+            QString kind;
+            QString letter;
+            QRect letterBox;
+            QString sign;
+            QRect signBox;
+        };
+        const Source sources[] = {
+            {u"ED"_s, u"E"_s, Box(32, 5, 37, 13), u"="_s, Box(33, 42, 39, 45)},
+            {u"ES"_s, u"E"_s, Box(32, 5, 37, 13), u"~"_s, Box(33, 43, 41, 45)},
+            {u"JD"_s, u"J"_s, Box(31, 5, 34, 12), u"="_s, Box(36, 46, 40, 48)},
+            {u"JS"_s, u"J"_s, Box(32, 5, 35, 13), u"~"_s, Box(31, 43, 39, 45)},
+        };
+        for (const Source& source : sources) {
+            const QString drawn = u"Part_"_s + source.kind + u"1"_s;
+            for (int digit = 1; digit <= 4; ++digit) {
+                const QString picture = u"Part_"_s + source.kind + QString::number(digit);
+                const bool first = digit == 1;
+                QTest::newRow(qPrintable(picture))
+                    << picture
+                    << QList<Mark>{{source.letter, first ? source.letterBox : letterPlace, drawn,
+                                    source.letterBox},
+                                   {source.sign, first ? source.signBox : signPlace, drawn,
+                                    source.signBox}};
+            }
+        }
+        QTest::newRow("Palette_JD1")
+            << u"Palette_JD1"_s
+            << QList<Mark>{{u"J"_s, Box(32, 5, 35, 13), u"Palette_JD1"_s, Box(32, 5, 35, 13)},
+                           {u"="_s, Box(32, 43, 38, 46), u"Palette_JD1"_s, Box(32, 43, 38, 46)}};
+
+        // The resistor's R: left of the upper lead upright, above the lying rectangle across.
+        const QRect rUpright = Box(19, 5, 24, 13);
+        for (int digit = 1; digit <= 4; ++digit) {
+            const QString picture = u"Part_RR"_s + QString::number(digit);
+            const QRect place = digit % 2 == 1 ? rUpright : Box(30, 5, 35, 13);
+            QTest::newRow(qPrintable(picture))
+                << picture << QList<Mark>{{u"R"_s, place, u"Part_RR1"_s, rUpright}};
+        }
+
+        // Meters: the letter in the circle; the signs beside the leads of their poles, left of
+        // the circle when the leads stand upright, above them when they lie.
+        struct Meter {
+            QString kind;
+            QString letter;
+            QRect letterBox;
+            QString reference;  // the orientation-1 picture of the letter and the signs
+        };
+        const QRect circle = Box(15, 15, 41, 41);
+        const Meter meters[] = {
+            {u"VD"_s, u"V"_s, Box(23, 24, 32, 36), u"Part_VD1"_s},
+            {u"AD"_s, u"A"_s, Box(24, 22, 33, 34), u"Part_AD1"_s},
+            {u"VS"_s, u"V"_s, Box(23, 24, 32, 36), u"Part_VS1"_s},
+            {u"AS"_s, u"A"_s, Box(24, 22, 33, 34), u"Part_AS1"_s},
+        };
+        const QRect plusBox = Box(7, 14, 13, 20);
+        const QRect minusBox = Box(8, 39, 13, 39);
+        for (const Meter& meter : meters) {
+            const bool direct = meter.kind.back() == u'D';
+            const QRect tildeBox = meter.kind == u"VS"_s ? Box(5, 27, 13, 29) : Box(6, 27, 14, 29);
+            for (int digit = 1; digit <= 4; ++digit) {
+                const QString tag = meter.kind + QString::number(digit);
+                const QString picture = u"Part_"_s + tag;
+                const bool upright = digit % 2 == 1;
+                QList<Mark> marks{{meter.letter, digit == 1 ? meter.letterBox : circle,
+                                   meter.reference, meter.letterBox, true}};
+                if (direct) {
+                    const QChar plus = PlusPole(tag);
+                    const QRect band = upright ? Box(6, 0, 13, kLast) : Box(0, 16, kLast, 22);
+                    const QRect plusPlace = digit == 1 ? plusBox : TowardPole(band, plus);
+                    const QRect minusPlace =
+                        digit == 1 ? minusBox : TowardPole(band, OppositePole(plus));
+                    marks << Mark{u"+"_s, plusPlace, meter.reference, plusBox}
+                          << Mark{u"-"_s, minusPlace, meter.reference, minusBox};
+                } else {
+                    const QRect place = upright ? tildeBox : Box(41, 20, 49, 23);
+                    marks << Mark{u"~"_s, place, meter.reference, tildeBox};
+                }
+                QTest::newRow(qPrintable(picture)) << picture << marks;
+            }
+        }
+    }
+    // Each mark stands within its place, upright, in the shape it has where orientation 1 draws
+    // it, and no other mark is drawn.
+    void marksStandInTheirPlaces() {
+        QFETCH(QString, picture);
+        QFETCH(QList<Mark>, marks);
+        const QImage image = Glyph(picture);
+        QVERIFY2(!image.isNull(), qPrintable(picture));
+        const GlyphParts parts = SortOut(image);
+        QSet<QPoint> outside;
+        QSet<QPoint> inside;
+        for (const Mark& mark : marks) {
+            const QImage referenceImage = Glyph(mark.reference);
+            const GlyphParts reference = SortOut(referenceImage);
+            const QSet<QPoint> expected =
+                Within(mark.inside ? reference.inside : reference.outside, mark.referenceBox);
+            QCOMPARE(Bounds(expected), mark.referenceBox);
+            const QSet<QPoint> found =
+                Within(mark.inside ? parts.inside : parts.outside, mark.place);
+            QVERIFY2(Shape(found) == Shape(expected),
+                     qPrintable(mark.what + u" in its place: "_s + Listed(found)));
+            (mark.inside ? inside : outside).unite(found);
+        }
+        QVERIFY2(outside == parts.outside,
+                 qPrintable(u"stray marks: "_s + Listed(parts.outside - outside)));
+        if (!inside.isEmpty()) {
+            QVERIFY2(inside == parts.inside,
+                     qPrintable(u"stray marks in the circle: "_s + Listed(parts.inside - inside)));
+        }
+    }
+
+    void sourcesPointToThePlusPole_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QChar>("plus");
+        QTest::addColumn<int>("strokes");
+        QTest::addColumn<int>("shaft");  // pixels on the middle line, the tip included
+        for (const QString& kind : {u"ED"_s, u"ES"_s, u"JD"_s, u"JS"_s}) {
+            const bool arrow = kind.front() == u'E';
+            for (int digit = 1; digit <= 4; ++digit) {
+                const QString tag = kind + QString::number(digit);
+                QTest::newRow(qPrintable(tag))
+                    << u"Part_"_s + tag << PlusPole(tag) << (arrow ? 1 : 2) << (arrow ? 12 : 1);
+            }
+        }
+        QTest::newRow("Palette_JD1") << u"Palette_JD1"_s << PlusPole(u"JD1"_s) << 2 << 1;
+    }
+    // An EMF source's arrow and a current source's two chevrons point to the lead of the pole
+    // the source drives its current into: each has its tip on the middle line toward that lead,
+    // its shaft behind the tip, and two 4-pixel diagonals running back from the tip.
+    void sourcesPointToThePlusPole() {
+        QFETCH(QString, picture);
+        QFETCH(QChar, plus);
+        QFETCH(int, strokes);
+        QFETCH(int, shaft);
+        const QImage image = Glyph(picture);
+        QVERIFY2(!image.isNull(), qPrintable(picture));
+        const QPoint ahead = plus == u'N'   ? QPoint(0, -1)
+                             : plus == u'S' ? QPoint(0, 1)
+                             : plus == u'W' ? QPoint(-1, 0)
+                                            : QPoint(1, 0);
+        const QPoint across(std::abs(ahead.y()), std::abs(ahead.x()));  // perpendicular to the line
+        const auto along = [&](QPoint p) { return p.x() * ahead.x() + p.y() * ahead.y(); };
+        const std::vector<QSet<QPoint>> found = Components(image, SortOut(image).inside);
+        QCOMPARE(int(found.size()), strokes);
+        for (const QSet<QPoint>& stroke : found) {
+            QPoint tip = *stroke.begin();
+            for (const QPoint p : stroke) {
+                if (along(p) > along(tip)) tip = p;
+            }
+            QCOMPARE(tip.x() * across.x() + tip.y() * across.y(), kMid);
+            QSet<QPoint> expected;
+            for (int k = 0; k < shaft; ++k) expected.insert(tip - k * ahead);
+            for (int k = 1; k <= 4; ++k) {
+                expected << tip - k * ahead + k * across << tip - k * ahead - k * across;
+            }
+            QVERIFY2(stroke == expected, qPrintable(Listed(stroke)));
+        }
+    }
+
     void paletteItemsHaveTheirPictures() {
         const kor::editor::Form1 form;
         for (const auto& item : form.Picture1) {
@@ -324,8 +632,8 @@ private slots:
         QCOMPARE(nn.size(), dd.size());
         for (int y = 0; y < dd.height(); ++y) {
             for (int x = 0; x < dd.width(); ++x) {
-                const QRgb expected = dd.pixel(x, y) == qRgb(255, 0, 0) ? qRgb(255, 255, 255)
-                                                                         : dd.pixel(x, y);
+                const QRgb expected =
+                    dd.pixel(x, y) == qRgb(255, 0, 0) ? qRgb(255, 255, 255) : dd.pixel(x, y);
                 QVERIFY2(nn.pixel(x, y) == expected, qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
             }
         }

@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<QList<int>>("tops");  // box 2 of each row
         QTest::addColumn<int>("tableHeight");
         QTest::newRow("one resistor") << u"+RR1"_s << 0 << QString() << QList<int>{0} << 0;
-        QTest::newRow("two resistors") << u"+RR1,+RR1"_s << 0 << QString() << QList<int>{0, 300} << 300;
+        QTest::newRow("two resistors")
+            << u"+RR1,+RR1"_s << 0 << QString() << QList<int>{0, 300} << 300;
         QTest::newRow("resistor, connector, resistor")
             << u"+RR1,+UU1,+RR1"_s << 0 << QString() << QList<int>{0, 480, 300} << 300;
         QTest::newRow("deleted row closes up")
@@ -104,33 +105,75 @@ private slots:
         QCOMPARE(bench.form.VScroll1.Max(), 600);
     }
 
+    // Only a document brings a row that shows all five parameters: each after the first starts
+    // a line of its own.
+    void fifthShownParameterTakesALineOfItsOwn() {
+        EditorBench bench;
+        bench.form.Picture1[bench.PaletteIndex(u"WW1"_s)].Visible = true;
+        bench.Place(u"WW1"_s);
+        bench.Box(1, QtyPrmVBox).Text = u"5"_s;
+        LayoutParamTable(bench.form);
+        const int tops[] = {0,   -300, 0,   0,   0,   0,   0,   0,   0,    0,    0,   300,
+                            300, 300,  600, 600, 600, 900, 900, 900, 1200, 1200, 1200};
+        for (int n = 1; n <= 22; ++n) QCOMPARE(bench.Box(1, n).Top, static_cast<Twips>(tops[n]));
+        QCOMPARE(bench.Store().TableHeight, 1200);
+    }
+
     void hideRuleFollowsCheck3AndCheck4_data() {
         QTest::addColumn<int>("check3");
         QTest::addColumn<int>("check4");
         QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("designation");  // null: as numbered
+        QTest::addColumn<QString>("present");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("neither") << 0 << 0 << u"RR1"_s << false;
-        QTest::newRow("Check3 hides R") << 1 << 0 << u"RR1"_s << true;
-        QTest::newRow("Check3 hides L") << 1 << 0 << u"LL1"_s << true;
-        QTest::newRow("Check3 leaves E") << 1 << 0 << u"ED1"_s << false;
-        QTest::newRow("Check4 hides E") << 0 << 1 << u"ED1"_s << true;
-        QTest::newRow("Check4 hides J") << 0 << 1 << u"JD1"_s << true;
-        QTest::newRow("Check4 leaves R") << 0 << 1 << u"RR1"_s << false;
-        QTest::newRow("both leave V") << 1 << 1 << u"VD1"_s << false;
+        QTest::addColumn<bool>("line");
+        const QString keep;
+        QTest::newRow("neither") << 0 << 0 << u"RR1"_s << keep << u"1"_s << false << true;
+        QTest::newRow("Check3 hides R") << 1 << 0 << u"RR1"_s << keep << u"1"_s << true << true;
+        QTest::newRow("Check3 hides L") << 1 << 0 << u"LL1"_s << keep << u"1"_s << true << true;
+        QTest::newRow("Check3 leaves E") << 1 << 0 << u"ED1"_s << keep << u"1"_s << false << true;
+        QTest::newRow("Check4 hides E") << 0 << 1 << u"ED1"_s << keep << u"1"_s << true << true;
+        QTest::newRow("Check4 hides J") << 0 << 1 << u"JD1"_s << keep << u"1"_s << true << true;
+        QTest::newRow("Check4 leaves R") << 0 << 1 << u"RR1"_s << keep << u"1"_s << false << true;
+        QTest::newRow("both leave V") << 1 << 1 << u"VD1"_s << keep << u"1"_s << false << true;
+        QTest::newRow("the designation decides, not the tag")
+            << 1 << 0 << u"ED1"_s << u"C5"_s << u"1"_s << true << true;
+        // Rows that make no line are hidden by the same rule.
+        QTest::newRow("Check3 hides R not present")
+            << 1 << 0 << u"RR1"_s << keep << u"0"_s << true << false;
+        QTest::newRow("Check4 hides J not present")
+            << 0 << 1 << u"JD1"_s << keep << u"0"_s << true << false;
+        QTest::newRow("both leave a connector")
+            << 1 << 1 << u"UU1"_s << keep << u"1"_s << false << false;
+        QTest::newRow("both leave ground")
+            << 1 << 1 << u"ZZ1"_s << keep << u"1"_s << false << false;
+        QTest::newRow("Check3 leaves R renamed U")
+            << 1 << 0 << u"RR1"_s << u"U7"_s << u"1"_s << false << false;
     }
     void hideRuleFollowsCheck3AndCheck4() {
         QFETCH(int, check3);
         QFETCH(int, check4);
         QFETCH(QString, tag);
+        QFETCH(QString, designation);
+        QFETCH(QString, present);
         QFETCH(bool, hidden);
+        QFETCH(bool, line);
         EditorBench bench;
         bench.form.Picture1[bench.PaletteIndex(tag)].Visible = true;
         bench.Place(tag);
+        if (!designation.isNull()) bench.Box(1, Designation).Text = designation;
+        bench.Box(1, PresentFlag).Text = present;
+        // Every box the layout goes through shown, so that whatever the rule hides can be seen.
+        const int last = 7 + 3 * bench.Box(1, QtyPrmVBox).Text.toInt();
+        for (int n = 1; n <= last; ++n) bench.Box(1, n).Visible = true;
+        const Twips untouched = bench.Box(1, TagBox).Top;
         bench.form.Check3.Value = check3;
         bench.form.Check4.Value = check4;
         LayoutParamTable(bench.form);
-        for (int n : {3, 8, 9, 10}) QCOMPARE(bench.Box(1, n).Visible, !hidden);
-        QCOMPARE(bench.Store().TableHeight, 0);  // hidden rows still take their lines
+        for (int n = 1; n <= last; ++n) QCOMPARE(bench.Box(1, n).Visible, !hidden);
+        // Hidden rows still take their lines.
+        QCOMPARE(bench.Store().TableHeight, line ? 0 : -300);
+        QCOMPARE(bench.Box(1, TagBox).Top, line ? 0 : untouched);
     }
 
     void scrollMovesEveryRowByTheValue() {
