@@ -75,8 +75,9 @@ private slots:
     }
     void saveWritesUnderTheNameAsTyped() {
         QFETCH(QString, name);
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
         test::ScriptedPrompter prompter;
         QVERIFY(SaveDocument(form, prompter, Folder(), name));
         QCOMPARE(Listing(Folder()), QStringList{name});
@@ -116,8 +117,9 @@ private slots:
         QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
         WriteFile(In(u"sub/inside.kor"_s), old);
         const QStringList before = Listing(Folder());
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"ED1"_s, 800, 4000);
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        test::AddPart(bench, u"ED1"_s, 800, 4000);
         const QByteArray circuit = WriteDocument(form);
         test::ScriptedPrompter prompter;
         const QString base = folder.isEmpty() ? Folder() : In(folder);
@@ -141,8 +143,9 @@ private slots:
     }
     void loadQuestion() {
         QFETCH(bool, answer);
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
         form.Caption = u"last.kor"_s;
         form.store.EditMode = kor::editor::ModeSelected;
         form.store.ActivePart = 1;
@@ -183,12 +186,12 @@ private slots:
     // Parts picked while the dialog stayed open, or a second press of the button.
     void loadIntoACircuitThatIsNotEmptyReplacesIt() {
         WriteFile(In(u"r.kor"_s), test::Fixture(u"resistor.kor"_s));
-        Form1 form;
-        test::ReadyForm(form);
+        test::EditorBench bench;
+        Form1& form = bench.form;
         test::ScriptedPrompter prompter;
         QVERIFY(LoadDocument(form, prompter, Folder(), u"r.kor"_s));
-        test::AddPart(form, u"RR1"_s, 2400, 4800);
-        test::PickPart(form, u"VD1"_s);
+        test::AddPart(bench, u"RR1"_s, 2400, 4800);
+        QVERIFY(test::Carry(bench, u"VD1"_s, 3200, 4800));
         QVERIFY(LoadDocument(form, prompter, Folder(), u"r.kor"_s));
         QCOMPARE(form.store.PictureCount, 1);
         QCOMPARE(form.store.PartCount, 1);
@@ -219,10 +222,10 @@ private slots:
         QFETCH(bool, cleared);
         QFETCH(QString, reason);
         WriteBrokenDocuments();
-        Form1 form;
-        test::ReadyForm(form);
+        test::EditorBench bench;
+        Form1& form = bench.form;
         form.Caption = u"last.kor"_s;
-        if (!cleared) test::AddPart(form, u"ED1"_s, 800, 4000);
+        if (!cleared) test::AddPart(bench, u"ED1"_s, 800, 4000);
         const QByteArray before = WriteDocument(form);
         test::ScriptedPrompter prompter;
 
