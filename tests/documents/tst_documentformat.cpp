@@ -202,6 +202,38 @@ private slots:
         QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"?1?ё€"_s);
     }
 
+    // Line ends never enter a box or a label; should one still reach the writer, it must not
+    // split the value and shift every field after it.
+    void lineEndThatReachesTheWriterIsABlank() {
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        bench.Store().Text2[1].Text = u"1\n"_s;
+        bench.Box(1, kor::editor::ValueBox(1)).Text = u"100\r\n5\u2028"_s;
+        bench.Box(1, kor::editor::UnitBox(1)).Text = u"\u0085Ом\u2029"_s;
+        const QByteArray document = WriteDocument(bench.form);
+        const QList<QByteArray> lines = Lines(document);
+        QCOMPARE(lines.size(), 62);
+        QCOMPARE(lines[6], "1 ");
+        QCOMPARE(lines[42], "100  5 ");
+        QCOMPARE(lines[46], " \xCE\xEC ");
+        QList<QByteArray> loadedAndSaved = Lines(test::Fixture(u"resistor.kor"_s));
+        loadedAndSaved[42] = "100  5";
+        QCOMPARE(Lines(RoundTrip(document)), loadedAndSaved);
+    }
+
+    // A document from elsewhere may hold a lone CR: no value can, so it reads as a blank.
+    void carriageReturnInsideALineReadsAsABlank() {
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[6] = "\r7\r";
+        lines[42] = "1\r00";
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        QCOMPARE(form.store.Text2[1].Text, u"7"_s);
+        QCOMPARE(form.store.KindCounter[3], 7);
+        QCOMPARE(form.store.Box(1, kor::editor::ValueBox(1)).Text, u"1 00"_s);
+        QCOMPARE(Lines(WriteDocument(form))[42], "1 00");
+    }
+
     // The editor drops a part placed a second time instead of giving it a further row, but a
     // store may still hold a present row that no part owns: it has no cell to be written with.
     void rowThatNoPartOwnsIsLeftOut() {

@@ -97,7 +97,8 @@ private slots:
         QVERIFY(prompter.asked.isEmpty() && prompter.told.isEmpty());
     }
 
-    // Tests run as root, so the failures come from paths that cannot be files, not from rights.
+    // Paths that cannot be files; a full or read-only medium and missing rights are tried on a
+    // file system of their own (tst_savefailures).
     void failedSaveKeepsWhatWasThere_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
