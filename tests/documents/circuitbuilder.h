@@ -7,6 +7,7 @@
 #include "editor/form1.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringEncoder>
@@ -82,6 +83,24 @@ inline bool IsCleared(const CircuitStore& store) {
     return boxes && tops && counters && store.Picture2.UpperBound() == 0 &&
            store.Text2.UpperBound() == 0 && store.PartCount == 0 && store.PictureCount == 0 &&
            store.TableHeight == 0;
+}
+
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        qFatal("cannot write");
+    }
+}
+
+// Every name in a folder, hidden ones too: a partial file would show here.
+inline QStringList Listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
 }
 
 inline QByteArray Fixture(const QString& name) {

@@ -224,10 +224,7 @@ class TestDocumentRoundTrip : public QObject {
         return done && prompter.told.isEmpty();
     }
 
-    QByteArray Saved(const QString& name) {
-        QFile file(m_dir->filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray Saved(const QString& name) { return test::FileBytes(m_dir->filePath(name)); }
 
     struct Comparison {
         bool matches = false;    // every element as saved, showing what was typed

@@ -4,21 +4,16 @@
 
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
+#include "scratchvolume.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
-
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using kor::documents::SaveDocument;
@@ -33,78 +28,6 @@ enum class Trouble {
     ReadOnlyMedium,
     ReadOnlyFolder,
     ReadOnlyDocument,
-};
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QStringList Listing(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
-
-// A small file system of its own, that can really be filled or made read-only. Mounting needs
-// root; the reason is kept when it fails.
-class ScratchVolume {
-public:
-    explicit ScratchVolume(const QString& path) : m_path(path) {
-        if (geteuid() != 0) {
-            m_failure = u"only root can mount the small tmpfs that this case fills or locks"_s;
-        } else if (mount("tmpfs", qPrintable(path), "tmpfs", 0, "size=64k") != 0) {
-            m_failure = u"mounting a tmpfs failed: "_s + QString::fromLocal8Bit(strerror(errno));
-        }
-    }
-    ~ScratchVolume() {
-        if (!m_failure) umount(qPrintable(m_path));
-    }
-    const std::optional<QString>& Failure() const { return m_failure; }
-
-    bool MakeReadOnly() {
-        return mount(nullptr, qPrintable(m_path), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    // Leaves `room` bytes free, in whole pages: a filler file takes the rest.
-    bool Fill(qint64 room) {
-        QFile filler(m_path + u"/filler"_s);
-        if (!filler.open(QIODevice::WriteOnly)) return false;
-        const QByteArray page(4096, 'x');
-        while (QStorageInfo(m_path).bytesAvailable() > room) {
-            if (filler.write(page) != page.size() || !filler.flush()) break;
-        }
-        return QStorageInfo(m_path).bytesAvailable() <= room;
-    }
-
-private:
-    QString m_path;
-    std::optional<QString> m_failure;
-};
-
-// Root may write anywhere: a case about rights acts as an ordinary user while the save runs. The
-// real ids change too, since access() asks about them; the saved ones let root come back.
-class ActingAsUser {
-public:
-    ActingAsUser() {
-        if (geteuid() != 0) return;
-        m_switched = setresgid(kNobody, kNobody, 0) == 0 && setresuid(kNobody, kNobody, 0) == 0;
-        if (!m_switched) setresgid(0, 0, 0);
-    }
-    ~ActingAsUser() {
-        if (m_switched) {
-            setresuid(0, 0, 0);
-            setresgid(0, 0, 0);
-        }
-    }
-    bool Works() const { return geteuid() != 0 && getuid() != 0; }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_switched = false;
 };
 
 }  // namespace
@@ -160,14 +83,14 @@ private slots:
         const QByteArray circuit = WriteDocument(bench.form);
         QVERIFY(circuit.size() > 16 * 1024);
 
-        std::optional<ScratchVolume> volume;
+        std::optional<test::ScratchVolume> volume;
         if (trouble == Trouble::FullDisk || trouble == Trouble::TooLittleRoom ||
             trouble == Trouble::ReadOnlyMedium) {
             volume.emplace(folder);
             if (volume->Failure()) QSKIP(qPrintable(*volume->Failure()));
         }
         const QByteArray old = test::Fixture(u"resistor.kor"_s);
-        QVERIFY(WriteFile(folder + u"/old.kor"_s, old));
+        test::WriteFile(folder + u"/old.kor"_s, old);
         if (trouble == Trouble::FullDisk) QVERIFY(volume->Fill(0));
         if (trouble == Trouble::TooLittleRoom) QVERIFY(volume->Fill(8192));
         if (trouble == Trouble::ReadOnlyMedium) QVERIFY(volume->MakeReadOnly());
@@ -183,10 +106,10 @@ private slots:
             QVERIFY(QFile::setPermissions(folder + u"/old.kor"_s,
                                           QFileDevice::ReadOwner | QFileDevice::ReadOther));
         }
-        const QStringList before = Listing(folder);
+        const QStringList before = test::Listing(folder);
         test::ScriptedPrompter prompter;
         {
-            std::optional<ActingAsUser> user;
+            std::optional<test::ActingAsUser> user;
             if (trouble == Trouble::ReadOnlyFolder || trouble == Trouble::ReadOnlyDocument) {
                 user.emplace();
                 if (!user->Works())
@@ -200,8 +123,8 @@ private slots:
                  QStringList{u"Не удалось записать документ «%1»: %2."_s.arg(path, reason)});
         QCOMPARE(bench.form.Caption, u"KOR1_01_DC"_s);
         QCOMPARE(WriteDocument(bench.form), circuit);
-        QCOMPARE(Listing(folder), before);
-        QCOMPARE(FileBytes(folder + u"/old.kor"_s), old);
+        QCOMPARE(test::Listing(folder), before);
+        QCOMPARE(test::FileBytes(folder + u"/old.kor"_s), old);
     }
 };
 
