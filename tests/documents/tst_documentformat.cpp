@@ -417,8 +417,10 @@ private slots:
         test::EditorBench bench;
         test::AddPart(bench, u"RR1"_s, 1600, 4800);
         test::TypeBox(bench, 1, kor::editor::ValueBox(1), u" 0,5 "_s);
+        const QByteArray document = WriteDocument(bench.form);
+        QCOMPARE(Lines(document)[42], " 0,5 ");  // a text goes out as it is, blanks and all
         Form1 loaded;
-        QVERIFY(Load(test::ReadyForm(loaded), WriteDocument(bench.form)));
+        QVERIFY(Load(test::ReadyForm(loaded), document));
         QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"0,5"_s);
         QCOMPARE(loaded.store.Box(1, kor::editor::NameBox(2)).Text, u"Pn"_s);
     }
@@ -459,6 +461,32 @@ private slots:
                                          test::ElementLines(u"XX1"_s, u"1"_s, 16))));
         QVERIFY(form.store.Prm[16].Exists(2));
         QCOMPARE(WriteDocument(form).count('\n'), 2 + 2 * (8 + 4 * 16));
+    }
+
+    // A box keeps the Top read; the table records it rounded to a whole number, halves to the
+    // even one, and scrolls the box from there.
+    void boxTopIsRoundedIntoTheTable_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("whole") << QByteArray(" 120 ") << 120.0f << 120;
+        QTest::newRow("above a half") << QByteArray(" 100.7 ") << 100.7f << 101;
+        QTest::newRow("below a half") << QByteArray(" 100.2 ") << 100.2f << 100;
+        QTest::newRow("a half, to the even") << QByteArray(" 100.5 ") << 100.5f << 100;
+        QTest::newRow("a half, up to the even") << QByteArray(" 101.5 ") << 101.5f << 102;
+        QTest::newRow("negative half") << QByteArray("-300.5 ") << -300.5f << -300;
+        QTest::newRow("the top of 16 bits") << QByteArray(" 32767.4 ") << 32767.4f << 32767;
+    }
+    void boxTopIsRoundedIntoTheTable() {
+        QFETCH(QByteArray, line);
+        QFETCH(float, top);
+        QFETCH(int, recorded);
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[2 + 8 + 4 * 2 + 1] = line;  // the Top of box 3, the designation
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        QCOMPARE(form.store.Box(1, kor::editor::Designation).Top, top);
+        QCOMPARE(form.store.ParamTop[1][kor::editor::Designation], recorded);
     }
 
     void cellPositionThatIsNotANumberPutsTheCellAtZero() {

@@ -65,6 +65,33 @@ private slots:
         QVERIFY(prompter.told.isEmpty());
     }
 
+    // Saving only reads the circuit: a selected part stays selected where it was moved to, and
+    // the scrolled table stays scrolled.
+    void saveLeavesTheCircuitAsItWas() {
+        test::EditorBench bench;
+        for (int i = 0; i < 3; ++i) test::AddPart(bench, u"RR1"_s, 1600, 4800 + 800 * i);
+        test::MoveUndropped(bench, 2, 2000, 5300);
+        bench.form.VScroll1.SetValue(300);
+        const kor::editor::CircuitStore before = bench.Store();
+        test::ScriptedPrompter prompter;
+        QVERIFY(SaveDocument(bench.form, prompter, Folder(), u"a.kor"_s));
+        const kor::editor::CircuitStore& after = bench.Store();
+        QCOMPARE(after.EditMode, kor::editor::ModeSelected);
+        QCOMPARE(after.ActivePart, 2);
+        QCOMPARE(after.Picture2[2].BorderStyle, 1);
+        QCOMPARE(after.Picture2[2].Top, 2000.0f);
+        QCOMPARE(after.Box(2, kor::editor::CellTop).Text, u"1600"_s);
+        QCOMPARE(bench.form.VScroll1.Value(), 300);
+        for (int row = 1; row <= 3; ++row) {
+            for (int n = 0; n <= after.LastBox(row); ++n) {
+                QCOMPARE(after.Box(row, n).Top, before.Box(row, n).Top);
+                QCOMPARE(after.Box(row, n).Text, before.Box(row, n).Text);
+            }
+        }
+        QCOMPARE(after.ParamTop, before.ParamTop);
+        QCOMPARE(after.KindCounter, before.KindCounter);
+    }
+
     void saveReplacesAnExistingDocumentWithoutAsking() {
         test::WriteFile(In(u"a.kor"_s), "an older and much longer document\r\n");
         Form1 form;

@@ -70,8 +70,12 @@ class TestDocumentsInApp : public QObject {
     void Save(const QString& name) {
         QTest::mouseClick(Button(&Window(), u"Command5"_s), Qt::LeftButton);
         QWidget* dialog = m_running.app->SaveDialog();
-        TypeOver(dialog->findChild<QLineEdit*>(u"Text1"_s), name);
+        auto* nameBox = dialog->findChild<QLineEdit*>(u"Text1"_s);
+        TypeOver(nameBox, name);
         QTest::mouseClick(Button(dialog, u"Command1"_s), Qt::LeftButton);
+        // The dialog stays open as it was, for the user to save again.
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(nameBox->text(), name);
     }
     // "Load", OK, the name typed, "Загрузка".
     void Load(const QString& name) {
