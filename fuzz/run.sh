@@ -20,7 +20,6 @@ mkdir -p "$corpus" "$artifacts"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 
 # New inputs go to the first folder only; the seeds stay as they are.
 "$build/fuzz/fuzz_reader" -max_total_time=60 -artifact_prefix="$artifacts/" \

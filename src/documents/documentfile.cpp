@@ -1,9 +1,9 @@
 #include "documents/documentfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -12,11 +12,22 @@ namespace {
 
 FileContents Failed(const QString& reason) { return {{}, reason}; }
 
-QString WriteFailureReason(const QString& path, const QFileDevice& file) {
+// Qt names a failure in its own words, in the language of its translation, and sometimes not at
+// all: closing a file forgets why its last write failed. The reason is therefore read from what
+// the file system shows after the failure; Qt's text is only the last resort.
+QString WriteFailureReason(const QString& path, const QFileDevice& file, qint64 size) {
     const QFileInfo info(path);
     if (info.fileName().isEmpty()) return u"не задано имя файла"_s;
     if (info.isDir()) return u"под этим именем находится папка"_s;
-    if (!info.absoluteDir().exists()) return u"папка не существует"_s;
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir()) return u"папка не существует"_s;
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.isReadOnly()) return u"носитель защищён от записи"_s;
+    if (storage.isValid() && storage.bytesAvailable() < size) {
+        return u"на диске не хватает места"_s;
+    }
+    if (info.exists() && !info.isWritable()) return u"файл защищён от записи"_s;
+    if (!folder.isWritable()) return u"нет прав на запись в эту папку"_s;
     return u"запись не удалась (%1)"_s.arg(file.errorString());
 }
 
@@ -43,13 +54,15 @@ FileContents ReadDocumentFile(const QString& path) {
 
 std::optional<QString> WriteDocumentFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return WriteFailureReason(path, file);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = WriteFailureReason(path, file);
+    const qint64 size = bytes.size();
+    if (!file.open(QIODevice::WriteOnly)) return WriteFailureReason(path, file, size);
+    // Flushed before the commit, which would close the file and forget why a write failed.
+    if (file.write(bytes) != size || !file.flush()) {
+        const QString reason = WriteFailureReason(path, file, size);
         file.cancelWriting();
         return reason;
     }
-    if (!file.commit()) return WriteFailureReason(path, file);
+    if (!file.commit()) return WriteFailureReason(path, file, size);
     return std::nullopt;
 }
 

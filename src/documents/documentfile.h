@@ -20,7 +20,8 @@ FileContents ReadDocumentFile(const QString& path);
 
 // Replaces the file at path in one step: on failure the file that was there stays whole and no
 // partial file is left. Returns the Russian reason of a failure: a name that is empty or a
-// folder, a folder that does not exist, no permission, a full disk.
+// folder, a folder that does not exist, a read-only medium, a full disk, a read-only file, a
+// folder without the right to write; Qt's own text for anything else.
 std::optional<QString> WriteDocumentFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace kor::documents

@@ -76,7 +76,8 @@ ReadResult ReadDocument(QByteArrayView bytes, const editor::PartCatalog& catalog
 // scroll bar and the caption stay as they are.
 void ApplyDocument(editor::Form1& form, const CircuitDocument& document);
 
-// Raises the series counter of part's kind to the part's label number.
+// Raises the series counter of part's kind to the part's label number. A label is any text: one
+// that is no number, or a number past 16 bits, leaves the counter as it is.
 void UpdateKindCounter(editor::CircuitStore& store, int part);
 
 }  // namespace kor::documents

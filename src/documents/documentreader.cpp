@@ -36,8 +36,9 @@ public:
     void SetEndReason(const QString& reason) { m_endReason = reason; }
     [[noreturn]] void Fail(const QString& reason) const { throw ReadFailure{m_line, reason}; }
 
-    // The line without its blanks; LF and CR LF both end a line.
-    QStringView Next() {
+    // The line without its blanks; LF and CR LF both end a line. A CR left inside the line is
+    // a line end that no value can hold: it counts as a blank, as it would have been typed.
+    QString Next() {
         if (AtEnd()) throw ReadFailure{m_line + 1, m_endReason};
         ++m_line;
         qsizetype end = m_text.indexOf(u'\n', m_pos);
@@ -45,21 +46,24 @@ public:
         QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
         m_pos = end + 1;
         if (line.endsWith(u'\r')) line.chop(1);
-        while (line.startsWith(u' ')) line = line.mid(1);
-        while (line.endsWith(u' ')) line.chop(1);
-        return line;
+        const QString single = editor::SingleLine(line.toString());
+        qsizetype from = 0;
+        qsizetype to = single.size();
+        while (from < to && single[from] == u' ') ++from;
+        while (to > from && single[to - 1] == u' ') --to;
+        return single.sliced(from, to - from);
     }
-    QString Text() { return Next().toString(); }
+    QString Text() { return Next(); }
 
     double Strict(const QString& what) {
-        const QStringView line = Next();
-        const std::optional<double> value = StrictNumber(line.toString());
+        const QString line = Next();
+        const std::optional<double> value = StrictNumber(line);
         if (!value) Fail(what + u" "_s + Quoted(line) + u" не является числом"_s);
         return *value;
     }
     // A control cannot stand at a position that single precision cannot hold.
     Twips Position(const QString& what) { return Finite(Strict(what), what); }
-    Twips Lead(const QString& what) { return Finite(LeadNumber(Next().toString()), what); }
+    Twips Lead(const QString& what) { return Finite(LeadNumber(Next()), what); }
     Twips Finite(double value, const QString& what) const {
         if (!(std::fabs(value) <= std::numeric_limits<Twips>::max())) {
             Fail(what + u" слишком велико"_s);
@@ -67,7 +71,7 @@ public:
         return static_cast<Twips>(value);
     }
     bool Truth() {
-        const QStringView line = Next();
+        const QString line = Next();
         if (line == u"True"_s) return true;
         if (line == u"False"_s) return false;
         Fail(Quoted(line) + u" вместо True или False"_s);
@@ -79,15 +83,6 @@ private:
     int m_line = 0;
     QString m_endReason;
 };
-
-// The label number raises its series counter, which holds only 16 bits.
-void CheckLabelNumber(const FieldReader& in, const QString& text) {
-    const std::optional<double> number = StrictNumber(text);
-    if (!number) in.Fail(u"номер элемента "_s + Quoted(text) + u" не является числом"_s);
-    if (*number > 0 && !WholeNumber(*number)) {
-        in.Fail(u"номер элемента "_s + Quoted(text) + u" больше 32767"_s);
-    }
-}
 
 ParamBoxRecord ReadBox(FieldReader& in, bool lastShown, qint16& tableHeight) {
     ParamBoxRecord box;
@@ -114,8 +109,7 @@ ElementRecord ReadElement(FieldReader& in, const editor::PartCatalog& catalog, K
     element.Tag = in.Text();
     element.CellTop = in.Lead(u"положение элемента"_s);
     element.CellLeft = in.Lead(u"положение элемента"_s);
-    element.LabelText = in.Text();
-    CheckLabelNumber(in, element.LabelText);
+    element.LabelText = in.Text();  // any text: a user may type anything over the number
     element.LabelTop = in.Position(u"положение номера"_s);
     element.LabelLeft = in.Position(u"положение номера"_s);
     element.LabelVisible = in.Truth();

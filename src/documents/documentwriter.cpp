@@ -32,7 +32,9 @@ QByteArray EncodeByCharacter(const QString& text) {
 
 class DocumentText {
 public:
-    void Text(const QString& value) { m_lines << value; }
+    // The boxes keep their texts on one line already; a line end reaching this far would still
+    // split the value and shift every field after it.
+    void Text(const QString& value) { m_lines << editor::SingleLine(value); }
     // " 1600 ", "-300 ", " .5 ": a blank stands for the sign of a number that is not negative,
     // and a fraction between -1 and 1 has no 0 before the separator.
     void Number(const QString& digits) {

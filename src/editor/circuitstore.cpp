@@ -45,6 +45,25 @@ std::optional<int> KindNumber(const QString& tag) {
     return static_cast<int>(at) + 1;
 }
 
+QString SingleLine(QString text) {
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029') {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
+void EnterLabelText(CircuitStore& store, int part, const QString& text) {
+    if (store.Text2.Exists(part)) store.Text2[part].Text = SingleLine(text);
+}
+
+void EnterBoxText(CircuitStore& store, int row, int n, const QString& text) {
+    if (n >= 0 && n < kBoxCount && store.Prm[n].Exists(row)) {
+        store.Box(row, n).Text = SingleLine(text);
+    }
+}
+
 void ClearCircuit(CircuitStore& store) {
     for (int i = store.Picture2.UpperBound(); i >= 1; --i) store.Picture2.Unload(i);
     for (int i = store.Text2.UpperBound(); i >= 1; --i) store.Text2.Unload(i);

@@ -69,6 +69,14 @@ struct CircuitStore {
 // The series of a tag, by its first letter (E 1 ... O 12); nullopt for any other letter.
 std::optional<int> KindNumber(const QString& tag);
 
+// A value is one line of a document: CR, LF, U+0085, U+2028 and U+2029 each become a blank.
+QString SingleLine(QString text);
+
+// Text typed or pasted into part's number label or into box n of row r, kept as one line. An
+// element that no longer exists is left alone: the widget may outlive it by an event.
+void EnterLabelText(CircuitStore& store, int part, const QString& text);
+void EnterBoxText(CircuitStore& store, int row, int n, const QString& text);
+
 // "New": removes every part and row and zeroes the counters and tables; leaves EditMode,
 // ActivePart, the scroll bar and the caption as they are.
 void ClearCircuit(CircuitStore& store);

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "editor/form1.h"
+#include "../editor/editorbench.h"
 #include "base/numbers.h"
+#include "editor/circuitstore.h"
+#include "editor/editing.h"
+#include "editor/form1.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
-#include <QTest>
 
-#include <cmath>
-
-// Builds circuits directly in the store, as picking, placing, deleting and the table layout
-// leave them, so that the document tests do not depend on the editor's handlers.
+// Circuits for the document tests, made the way a user makes them: a palette pick, a drag, a
+// left click that places, right clicks that turn, Delete on a selected part, texts typed into the
+// labels and boxes. Numbering, rows and the table layout are the editor's own.
 namespace kor::test {
 
 using editor::CircuitStore;
@@ -24,89 +26,48 @@ inline Form1& ReadyForm(Form1& form) {
     return form;
 }
 
-// A palette pick: cell and numbered label at the palette's place, no row yet.
-inline int PickPart(Form1& form, const QString& tag) {
-    CircuitStore& store = form.store;
-    const int part = store.CreatePart();
-    PictureBox& cell = store.Picture2[part];
-    cell.Tag = tag;
-    cell.Picture = editor::GlyphPicture(tag).value_or(QString());
-    cell.Visible = true;
-    cell.Move(120, 4200);
-    TextBox& label = store.Text2[part];
-    label.Visible = !tag.startsWith(u'U') && !tag.startsWith(u'Z');
-    label.Move(cell.Left + 600, cell.Top + 20);
-    qint16& counter = store.KindCounter[editor::KindNumber(tag).value_or(0)];
-    label.Text = QString::number(++counter);
+// The carried or selected part's cell moved so that its corner lands on (top, left): a cell moves
+// half-way towards centring itself under the pointer, so the pointer stands twice as far off.
+inline void DragTo(EditorBench& bench, int part, Twips top, Twips left) {
+    const PictureBox& cell = bench.Cell(part);
+    constexpr Twips kHalfCell = 400;
+    editor::DragPart(bench.form, part, 2 * (left - cell.Left) + kHalfCell,
+                     2 * (top - cell.Top) + kHalfCell);
+}
+
+// A pick from the palette item of the tag's kind, dragged to (top, left) and turned until it
+// carries the tag's orientation digit; not placed.
+inline int Carry(EditorBench& bench, const QString& tag, Twips top, Twips left) {
+    const int before = bench.Store().PictureCount;
+    editor::PickPart(bench.form, bench.prompter, bench.PaletteIndex(tag.left(2) + u'1'));
+    const int part = bench.Store().PictureCount;
+    if (part == before) return 0;
+    DragTo(bench, part, top, left);
+    for (int turn = 0; turn < 3 && bench.Cell(part).Tag != tag; ++turn) {
+        bench.Click(part, editor::kRightButton);
+    }
     return part;
 }
 
-// The table layout: shown rows one line each per shown parameter, Tops recorded in ParamTop.
-inline void LayOut(CircuitStore& store) {
-    store.TableHeight = -300;
-    for (int r = 1; r <= store.PartCount; ++r) {
-        const int last =
-            7 + 3 * static_cast<int>(LeadNumber(store.Box(r, editor::QtyPrmVBox).Text));
-        const QString designation = store.Box(r, editor::Designation).Text;
-        const bool laidOut = StrictNumber(store.Box(r, editor::PresentFlag).Text) == 1.0 &&
-                             !designation.startsWith(u'U') && !designation.startsWith(u'Z');
-        for (int n = 1; n <= last; ++n) {
-            if (!laidOut) continue;
-            if (n == 2 || n == 11 || n == 14 || n == 17 || n == 20) store.TableHeight += 300;
-            store.Box(r, n).Top = store.TableHeight;
-        }
-        for (int n = 1; n <= last; ++n) {
-            store.ParamTop[r][n] = static_cast<qint16>(std::lround(store.Box(r, n).Top));
-        }
-    }
-}
-
-// A placement at a grid position: the next row, filled from the catalogue, then the layout.
-inline int PlacePart(Form1& form, int part, Twips top, Twips left) {
-    CircuitStore& store = form.store;
-    PictureBox& cell = store.Picture2[part];
-    cell.Move(left, top);
-    store.Text2[part].Move(left + 600, top + 20);
-    const int kindRow = form.Catalog.FindKindRow(cell.Tag).value_or(0);
-    const int qtyPrm = static_cast<int>(LeadNumber(form.Catalog.Cell(kindRow, 2)));
-    const int qtyPrmV = static_cast<int>(LeadNumber(form.Catalog.Cell(kindRow, 3)));
-    const int row = store.CreateRow(7 + 3 * qtyPrm);
-    store.SetOwnRow(part, row);
-    const QString texts[8] = {QStringLiteral("1"),
-                              NumberText(row),
-                              cell.Tag,
-                              cell.Tag.left(1) + store.Text2[part].Text,
-                              NumberText(top),
-                              NumberText(left),
-                              NumberText(qtyPrm),
-                              NumberText(qtyPrmV)};
-    for (int n = 0; n < 8; ++n) store.Box(row, n).Text = texts[n];
-    const QString& designation = texts[editor::Designation];
-    store.Box(row, editor::Designation).Visible =
-        !designation.startsWith(u'U') && !designation.startsWith(u'Z');
-    for (int n = 8; n <= 7 + 3 * qtyPrm; ++n) {
-        store.Box(row, n).Text = form.Catalog.Cell(kindRow, n - 4);
-        store.Box(row, n).Visible = n <= 7 + 3 * qtyPrmV;
-    }
-    LayOut(store);
-    return row;
-}
-
-inline int AddPart(Form1& form, const QString& tag, Twips top, Twips left) {
-    const int part = PickPart(form, tag);
-    PlacePart(form, part, top, left);
+// Carried to a grid place and placed there.
+inline int AddPart(EditorBench& bench, const QString& tag, Twips top, Twips left) {
+    const int part = Carry(bench, tag, top, left);
+    bench.Click(part);
     return part;
 }
 
-// Delete: the part hidden, its row kept but no longer present, the table laid out again.
-inline void DeletePart(Form1& form, int part) {
-    CircuitStore& store = form.store;
-    store.Picture2[part].Visible = false;
-    store.Text2[part].Visible = false;
-    const int row = store.OwnRowOf(part);
-    store.Box(row, editor::PresentFlag).Text = QStringLiteral("0");
-    for (int n = 1; n <= store.LastBox(row); ++n) store.Box(row, n).Visible = false;
-    LayOut(store);
+// Selected, dragged and left there without a drop.
+inline void MoveUndropped(EditorBench& bench, int part, Twips top, Twips left) {
+    if (bench.Cell(part).BorderStyle == 0) bench.Click(part);
+    DragTo(bench, part, top, left);
+}
+
+// Typed or pasted, whole, over what the label or the box held.
+inline void TypeLabel(EditorBench& bench, int part, const QString& text) {
+    editor::EnterLabelText(bench.Store(), part, text);
+}
+inline void TypeBox(EditorBench& bench, int row, int n, const QString& text) {
+    editor::EnterBoxText(bench.Store(), row, n, text);
 }
 
 // Every counter at 0 and no part, label or row left: the state of a cleared circuit.
@@ -122,6 +83,24 @@ inline bool IsCleared(const CircuitStore& store) {
     return boxes && tops && counters && store.Picture2.UpperBound() == 0 &&
            store.Text2.UpperBound() == 0 && store.PartCount == 0 && store.PictureCount == 0 &&
            store.TableHeight == 0;
+}
+
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        qFatal("cannot write");
+    }
+}
+
+// Every name in a folder, hidden ones too: a partial file would show here.
+inline QStringList Listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
 }
 
 inline QByteArray Fixture(const QString& name) {

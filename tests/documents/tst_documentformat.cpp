@@ -50,20 +50,25 @@ QByteArray RoundTrip(const QByteArray& bytes) {
 }
 
 // Resistor 1, resistor 2 deleted, resistor 3, in a new circuit.
-void ThreeResistorsSecondDeleted(Form1& form) {
-    test::AddPart(form, u"RR1"_s, 1600, 4800);
-    const int second = test::AddPart(form, u"RR1"_s, 2400, 4800);
-    test::AddPart(form, u"RR1"_s, 3200, 4800);
-    test::DeletePart(form, second);
+void ThreeResistorsSecondDeleted(test::EditorBench& bench) {
+    test::AddPart(bench, u"RR1"_s, 1600, 4800);
+    const int second = test::AddPart(bench, u"RR1"_s, 2400, 4800);
+    test::AddPart(bench, u"RR1"_s, 3200, 4800);
+    bench.Delete(second);
 }
 
-void MixedCircuit(Form1& form) {
-    test::AddPart(form, u"ED1"_s, 1600, 4000);
-    test::AddPart(form, u"UG2"_s, 800, 4000);
-    test::AddPart(form, u"VD3"_s, 1600, 5600);
-    form.store.Box(3, kor::editor::ValueBox(1)).Text = u"0,5"_s;
-    test::AddPart(form, u"ZZ1"_s, 2400, 4000);
-    test::AddPart(form, u"RR4"_s, 800, 4800);
+void MixedCircuit(test::EditorBench& bench) {
+    test::AddPart(bench, u"ED1"_s, 1600, 4000);
+    test::AddPart(bench, u"UG2"_s, 800, 4000);
+    test::AddPart(bench, u"VD3"_s, 1600, 5600);
+    test::TypeBox(bench, 3, kor::editor::ValueBox(1), u"0,5"_s);
+    test::AddPart(bench, u"ZZ1"_s, 2400, 4000);
+    test::AddPart(bench, u"RR4"_s, 800, 4800);
+}
+
+// The lines of element n (from 0) of a document whose elements are all resistors.
+QList<QByteArray> ResistorLines(const QByteArray& document, int n) {
+    return Lines(document).mid(2 + 60 * n, 60);
 }
 
 }  // namespace
@@ -75,9 +80,9 @@ private slots:
     void init() { kor::SetDecimalSeparator(u'.'); }
 
     void writesTheResistorDocumentByteForByte() {
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        QCOMPARE(WriteDocument(form), test::Fixture(u"resistor.kor"_s));
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        QCOMPARE(WriteDocument(bench.form), test::Fixture(u"resistor.kor"_s));
     }
 
     void circuitWithoutPresentPartsGivesTheHeaderOnly_data() {
@@ -92,12 +97,11 @@ private slots:
         QFETCH(int, placed);
         QFETCH(bool, deleteAll);
         QFETCH(bool, carrying);
-        Form1 form;
-        test::ReadyForm(form);
-        for (int i = 0; i < placed; ++i) test::AddPart(form, u"RR1"_s, 800, 4000 + 800 * i);
-        for (int i = 1; deleteAll && i <= placed; ++i) test::DeletePart(form, i);
-        if (carrying) test::PickPart(form, u"RR1"_s);
-        const QByteArray document = WriteDocument(form);
+        test::EditorBench bench;
+        for (int i = 0; i < placed; ++i) test::AddPart(bench, u"RR1"_s, 800, 4000 + 800 * i);
+        for (int i = 1; deleteAll && i <= placed; ++i) bench.Delete(i);
+        if (carrying) QVERIFY(test::Carry(bench, u"RR1"_s, 800, 4000));
+        const QByteArray document = WriteDocument(bench.form);
         QCOMPARE(document, test::Fixture(u"empty.kor"_s));
 
         Form1 loaded;
@@ -106,9 +110,9 @@ private slots:
     }
 
     void deletedRowsAreSkippedAndRunningNumbersCloseUp() {
-        Form1 form;
-        ThreeResistorsSecondDeleted(test::ReadyForm(form));
-        const QList<QByteArray> lines = Lines(WriteDocument(form));
+        test::EditorBench bench;
+        ThreeResistorsSecondDeleted(bench);
+        const QList<QByteArray> lines = Lines(WriteDocument(bench.form));
         QCOMPARE(lines.size(), 2 + 2 * 60);
         const qsizetype second = 2 + 60;
         QCOMPARE(lines[second], " 3 ");         // the part's own index
@@ -119,11 +123,11 @@ private slots:
     }
 
     void deletedSecondOfThreeReadsBackRenumbered() {
-        Form1 saved;
-        ThreeResistorsSecondDeleted(test::ReadyForm(saved));
-        Form1 form;
-        QVERIFY(Load(test::ReadyForm(form), WriteDocument(saved)));
-        const auto& store = form.store;
+        test::EditorBench saved;
+        ThreeResistorsSecondDeleted(saved);
+        test::EditorBench bench;
+        QVERIFY(Load(bench.form, WriteDocument(saved.form)));
+        const auto& store = bench.Store();
         QCOMPARE(store.PictureCount, 2);
         QCOMPARE(store.PartCount, 2);
         QCOMPARE(store.OwnRowOf(2), 2);
@@ -131,7 +135,7 @@ private slots:
         QCOMPARE(store.Box(2, kor::editor::Designation).Text, u"R3"_s);
         QCOMPARE(store.Box(2, kor::editor::RowNumber).Text, u"2"_s);
         QCOMPARE(store.KindCounter[3], 3);
-        QCOMPARE(store.Text2[test::PickPart(form, u"RR1"_s)].Text, u"4"_s);
+        QCOMPARE(store.Text2[test::Carry(bench, u"RR1"_s, 800, 4000)].Text, u"4"_s);
     }
 
     void numberForms_data() {
@@ -153,10 +157,10 @@ private slots:
         QFETCH(float, left);
         QFETCH(QByteArray, line);
         kor::SetDecimalSeparator(separator.at(0));
-        Form1 form;
-        const int part = test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        form.store.Text2[part].Left = left;
-        const QByteArray document = WriteDocument(form);
+        test::EditorBench bench;
+        const int part = test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        test::MoveUndropped(bench, part, 1600, left - 600);  // the label stands 600 to the right
+        const QByteArray document = WriteDocument(bench.form);
         QCOMPARE(Lines(document)[8], line);
 
         Form1 loaded;
@@ -165,17 +169,32 @@ private slots:
     }
 
     void scrolledTableWritesTheUnscrolledTops() {
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        for (int n = 1; n <= 10; ++n) form.store.Box(1, n).Top -= 300;
-        QCOMPARE(WriteDocument(form), test::Fixture(u"resistor.kor"_s));
+        test::EditorBench bench;
+        for (int i = 0; i < 3; ++i) test::AddPart(bench, u"RR1"_s, 1600, 4800 + 800 * i);
+        const QByteArray unscrolled = WriteDocument(bench.form);
+        bench.form.VScroll1.SetValue(300);
+        QCOMPARE(bench.Box(3, kor::editor::ValueBox(1)).Top, 300.0f);
+        QCOMPARE(WriteDocument(bench.form), unscrolled);
+        QCOMPARE(ResistorLines(unscrolled, 2)[41], " 600 ");  // the third row's value box
+    }
+
+    // Written where the part stands now, while its row keeps the place of the last drop.
+    void partMovedButNotDroppedIsWrittenWhereItStands() {
+        test::EditorBench bench;
+        const int part = test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        test::MoveUndropped(bench, part, 1712.5f, 5030);
+        const QList<QByteArray> lines = Lines(WriteDocument(bench.form));
+        QCOMPARE(lines.mid(4, 2), (QList<QByteArray>{" 1712.5 ", " 5030 "}));
+        QCOMPARE(lines.mid(7, 2), (QList<QByteArray>{" 1732.5 ", " 5630 "}));
+        QCOMPARE(lines[22], "1600");
+        QCOMPARE(lines[26], "4800");
     }
 
     void charactersOutsideTheCodePageBecomeQuestionMarks() {
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        form.store.Box(1, kor::editor::ValueBox(1)).Text = u"Ω1😀ё€"_s;
-        const QByteArray document = WriteDocument(form);
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        test::TypeBox(bench, 1, kor::editor::ValueBox(1), u"Ω1😀ё€"_s);
+        const QByteArray document = WriteDocument(bench.form);
         QCOMPARE(Lines(document)[42], QByteArray("?1?\xB8\x88"));
 
         Form1 loaded;
@@ -183,23 +202,58 @@ private slots:
         QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"?1?ё€"_s);
     }
 
-    // A part placed a second time leaves its earlier row present with no cell to go with it.
-    void rowThatNoPartOwnsIsLeftOut() {
-        Form1 form;
-        const int part = test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        test::PlacePart(form, part, 2400, 4800);
-        const QList<QByteArray> lines = Lines(WriteDocument(form));
+    // Line ends never enter a box or a label; should one still reach the writer, it must not
+    // split the value and shift every field after it.
+    void lineEndThatReachesTheWriterIsABlank() {
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        bench.Store().Text2[1].Text = u"1\n"_s;
+        bench.Box(1, kor::editor::ValueBox(1)).Text = u"100\r\n5\u2028"_s;
+        bench.Box(1, kor::editor::UnitBox(1)).Text = u"\u0085Ом\u2029"_s;
+        const QByteArray document = WriteDocument(bench.form);
+        const QList<QByteArray> lines = Lines(document);
         QCOMPARE(lines.size(), 62);
+        QCOMPARE(lines[6], "1 ");
+        QCOMPARE(lines[42], "100  5 ");
+        QCOMPARE(lines[46], " \xCE\xEC ");
+        QList<QByteArray> loadedAndSaved = Lines(test::Fixture(u"resistor.kor"_s));
+        loadedAndSaved[42] = "100  5";
+        QCOMPARE(Lines(RoundTrip(document)), loadedAndSaved);
+    }
+
+    // A document from elsewhere may hold a lone CR: no value can, so it reads as a blank.
+    void carriageReturnInsideALineReadsAsABlank() {
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[6] = "\r7\r";
+        lines[42] = "1\r00";
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        QCOMPARE(form.store.Text2[1].Text, u"7"_s);
+        QCOMPARE(form.store.KindCounter[3], 7);
+        QCOMPARE(form.store.Box(1, kor::editor::ValueBox(1)).Text, u"1 00"_s);
+        QCOMPARE(Lines(WriteDocument(form))[42], "1 00");
+    }
+
+    // The editor drops a part placed a second time instead of giving it a further row, but a
+    // store may still hold a present row that no part owns: it has no cell to be written with.
+    void rowThatNoPartOwnsIsLeftOut() {
+        test::EditorBench bench;
+        const int first = test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        test::AddPart(bench, u"RR1"_s, 2400, 4800);
+        bench.Store().SetOwnRow(first, 0);
+        const QList<QByteArray> lines = Lines(WriteDocument(bench.form));
+        QCOMPARE(lines.size(), 62);
+        QCOMPARE(lines[2], " 2 ");
         QCOMPARE(lines[4], " 2400 ");
         QCOMPARE(lines[10], " 1 ");
     }
 
-    // A tag turned into another kind by a document asks for boxes its row never had.
+    // A tag changed into another kind behind the editor's back asks for boxes its row never had.
     void boxesTheRowLacksAreWrittenAsHiddenBlanks() {
-        Form1 form;
-        const int part = test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        form.store.Picture2[part].Tag = u"ED1"_s;
-        const QByteArray document = WriteDocument(form);
+        test::EditorBench bench;
+        const int part = test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        bench.Cell(part).Tag = u"ED1"_s;
+        const QByteArray document = WriteDocument(bench.form);
         const QList<QByteArray> lines = Lines(document);
         QCOMPARE(lines.size(), 2 + 8 + 4 * 16);
         QCOMPARE(lines.mid(62),
@@ -273,12 +327,11 @@ private slots:
     void saveLoadSaveGivesTheSameBytes() {
         QFETCH(int, circuit);
         QFETCH(bool, renumbered);
-        Form1 form;
-        test::ReadyForm(form);
-        if (circuit == 0) test::AddPart(form, u"RR1"_s, 1600, 4800);
-        if (circuit == 1) ThreeResistorsSecondDeleted(form);
-        if (circuit == 2) MixedCircuit(form);
-        const QByteArray once = WriteDocument(form);
+        test::EditorBench bench;
+        if (circuit == 0) test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        if (circuit == 1) ThreeResistorsSecondDeleted(bench);
+        if (circuit == 2) MixedCircuit(bench);
+        const QByteArray once = WriteDocument(bench.form);
         const QByteArray twice = RoundTrip(once);
         QVERIFY(!twice.isEmpty());
         // Loading makes part indices equal to row numbers, so only a renumbered circuit changes.
@@ -319,6 +372,40 @@ private slots:
         QCOMPARE(form.store.KindCounter[1], 0);
     }
 
+    // Whatever a user typed over a number label loads as it is; only a whole number that 16 bits
+    // hold raises the series, so that the next part picked follows it.
+    void labelIsAnyTextAndRaisesItsSeriesOnlyAsAWholeNumber_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("counter");
+        QTest::newRow("a letter") << u"x"_s << u"x"_s << 2;
+        QTest::newRow("empty") << QString() << QString() << 2;
+        QTest::newRow("digits and a letter") << u"1a"_s << u"1a"_s << 2;
+        QTest::newRow("a foreign separator") << u"1,5"_s << u"1,5"_s << 2;
+        QTest::newRow("past 16 bits") << u"40000"_s << u"40000"_s << 2;
+        QTest::newRow("negative") << u"-4"_s << u"-4"_s << 2;
+        QTest::newRow("higher") << u" 7 "_s << u"7"_s << 7;
+        QTest::newRow("a fraction, rounded") << u"2.6"_s << u"2.6"_s << 3;
+        QTest::newRow("the highest 16 bits hold") << u"32767"_s << u"32767"_s << 32767;
+    }
+    void labelIsAnyTextAndRaisesItsSeriesOnlyAsAWholeNumber() {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        QFETCH(int, counter);
+        test::EditorBench bench;
+        const QByteArray document =
+            test::DocumentBytes(test::Header() + test::ElementLines(u"RR1"_s, u"2"_s, 13) +
+                                test::ElementLines(u"RR1"_s, line, 13));
+        QVERIFY(Load(bench.form, document));
+        QCOMPARE(bench.Store().Text2[2].Text, shown);
+        QCOMPARE(bench.Store().KindCounter[3], counter);
+        QCOMPARE(Lines(WriteDocument(bench.form))[2 + 60 + 4], shown.toLatin1());
+        if (counter < 32767) {
+            const int next = test::Carry(bench, u"RR1"_s, 800, 4000);
+            QCOMPARE(bench.Store().Text2[next].Text, QString::number(counter + 1));
+        }
+    }
+
     void valueWithACommaIsReadBackWhole_data() {
         QTest::addColumn<QString>("separator");
         QTest::newRow("point system") << u"."_s;
@@ -327,11 +414,13 @@ private slots:
     void valueWithACommaIsReadBackWhole() {
         QFETCH(QString, separator);
         kor::SetDecimalSeparator(separator.at(0));
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
-        form.store.Box(1, kor::editor::ValueBox(1)).Text = u" 0,5 "_s;
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        test::TypeBox(bench, 1, kor::editor::ValueBox(1), u" 0,5 "_s);
+        const QByteArray document = WriteDocument(bench.form);
+        QCOMPARE(Lines(document)[42], " 0,5 ");  // a text goes out as it is, blanks and all
         Form1 loaded;
-        QVERIFY(Load(test::ReadyForm(loaded), WriteDocument(form)));
+        QVERIFY(Load(test::ReadyForm(loaded), document));
         QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"0,5"_s);
         QCOMPARE(loaded.store.Box(1, kor::editor::NameBox(2)).Text, u"Pn"_s);
     }
@@ -374,6 +463,32 @@ private slots:
         QCOMPARE(WriteDocument(form).count('\n'), 2 + 2 * (8 + 4 * 16));
     }
 
+    // A box keeps the Top read; the table records it rounded to a whole number, halves to the
+    // even one, and scrolls the box from there.
+    void boxTopIsRoundedIntoTheTable_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("whole") << QByteArray(" 120 ") << 120.0f << 120;
+        QTest::newRow("above a half") << QByteArray(" 100.7 ") << 100.7f << 101;
+        QTest::newRow("below a half") << QByteArray(" 100.2 ") << 100.2f << 100;
+        QTest::newRow("a half, to the even") << QByteArray(" 100.5 ") << 100.5f << 100;
+        QTest::newRow("a half, up to the even") << QByteArray(" 101.5 ") << 101.5f << 102;
+        QTest::newRow("negative half") << QByteArray("-300.5 ") << -300.5f << -300;
+        QTest::newRow("the top of 16 bits") << QByteArray(" 32767.4 ") << 32767.4f << 32767;
+    }
+    void boxTopIsRoundedIntoTheTable() {
+        QFETCH(QByteArray, line);
+        QFETCH(float, top);
+        QFETCH(int, recorded);
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[2 + 8 + 4 * 2 + 1] = line;  // the Top of box 3, the designation
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        QCOMPARE(form.store.Box(1, kor::editor::Designation).Top, top);
+        QCOMPARE(form.store.ParamTop[1][kor::editor::Designation], recorded);
+    }
+
     void cellPositionThatIsNotANumberPutsTheCellAtZero() {
         QByteArray document = test::Fixture(u"resistor.kor"_s);
         document.replace("\r\n 1600 \r\n", "\r\nabc\r\n");
@@ -412,10 +527,6 @@ private slots:
         const QString notTruth = u"вместо True или False"_s;
         QTest::newRow("cell position beyond single precision")
             << 5 << QByteArray("1e999") << u"слишком велико"_s;
-        QTest::newRow("label number with letters") << 7 << QByteArray("R1") << notANumber;
-        QTest::newRow("label number with a foreign separator")
-            << 7 << QByteArray("1,5") << notANumber;
-        QTest::newRow("label number past 16 bits") << 7 << QByteArray("40000") << u"больше 32767"_s;
         QTest::newRow("label top with letters") << 8 << QByteArray(" 1620x ") << notANumber;
         QTest::newRow("label left empty") << 9 << QByteArray("") << notANumber;
         QTest::newRow("label left beyond single precision")
@@ -472,10 +583,10 @@ private slots:
 
     // Applying replaces what was there: no part or row lands on an index in use.
     void applyingReplacesACircuitThatIsNotEmpty() {
-        Form1 form;
-        test::ReadyForm(form);
-        MixedCircuit(form);
-        test::PickPart(form, u"AD1"_s);
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        MixedCircuit(bench);
+        QVERIFY(test::Carry(bench, u"AD1"_s, 3200, 4000));
         QVERIFY(Load(form, test::Fixture(u"resistor.kor"_s)));
         QCOMPARE(form.store.PictureCount, 1);
         QCOMPARE(form.store.PartCount, 1);

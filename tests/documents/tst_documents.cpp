@@ -19,27 +19,6 @@ using kor::documents::WriteDocument;
 using kor::editor::Form1;
 namespace test = kor::test;
 
-namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write");
-    }
-}
-
-QStringList Listing(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
-
-}  // namespace
-
 class TestDocuments : public QObject {
     Q_OBJECT
 
@@ -50,13 +29,13 @@ class TestDocuments : public QObject {
     // Documents that fail at a known line, and a folder where a document is expected.
     void WriteBrokenDocuments() {
         QList<QByteArray> lines = test::Fixture(u"resistor.kor"_s).split('\n');
-        WriteFile(In(u"cut.kor"_s), lines.mid(0, 30).join('\n') + '\n');
-        WriteFile(In(u"head.kor"_s), lines[0] + '\n');
+        test::WriteFile(In(u"cut.kor"_s), lines.mid(0, 30).join('\n') + '\n');
+        test::WriteFile(In(u"head.kor"_s), lines[0] + '\n');
         lines[11] = "-3OO \r";
-        WriteFile(In(u"bad.kor"_s), lines.join('\n'));
+        test::WriteFile(In(u"bad.kor"_s), lines.join('\n'));
         QStringList many = test::Header();
         for (int i = 0; i < 201; ++i) many += test::ElementLines(u"UU1"_s, u"1"_s, 7);
-        WriteFile(In(u"many.kor"_s), test::DocumentBytes(many));
+        test::WriteFile(In(u"many.kor"_s), test::DocumentBytes(many));
         if (!QDir(Folder()).mkdir(u"sub"_s)) qFatal("cannot make a folder");
     }
 
@@ -75,28 +54,57 @@ private slots:
     }
     void saveWritesUnderTheNameAsTyped() {
         QFETCH(QString, name);
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
         test::ScriptedPrompter prompter;
         QVERIFY(SaveDocument(form, prompter, Folder(), name));
-        QCOMPARE(Listing(Folder()), QStringList{name});
-        QCOMPARE(FileBytes(In(name)), test::Fixture(u"resistor.kor"_s));
+        QCOMPARE(test::Listing(Folder()), QStringList{name});
+        QCOMPARE(test::FileBytes(In(name)), test::Fixture(u"resistor.kor"_s));
         QCOMPARE(form.Caption, name);
         QVERIFY(prompter.told.isEmpty());
     }
 
+    // Saving only reads the circuit: a selected part stays selected where it was moved to, and
+    // the scrolled table stays scrolled.
+    void saveLeavesTheCircuitAsItWas() {
+        test::EditorBench bench;
+        for (int i = 0; i < 3; ++i) test::AddPart(bench, u"RR1"_s, 1600, 4800 + 800 * i);
+        test::MoveUndropped(bench, 2, 2000, 5300);
+        bench.form.VScroll1.SetValue(300);
+        const kor::editor::CircuitStore before = bench.Store();
+        test::ScriptedPrompter prompter;
+        QVERIFY(SaveDocument(bench.form, prompter, Folder(), u"a.kor"_s));
+        const kor::editor::CircuitStore& after = bench.Store();
+        QCOMPARE(after.EditMode, kor::editor::ModeSelected);
+        QCOMPARE(after.ActivePart, 2);
+        QCOMPARE(after.Picture2[2].BorderStyle, 1);
+        QCOMPARE(after.Picture2[2].Top, 2000.0f);
+        QCOMPARE(after.Box(2, kor::editor::CellTop).Text, u"1600"_s);
+        QCOMPARE(bench.form.VScroll1.Value(), 300);
+        for (int row = 1; row <= 3; ++row) {
+            for (int n = 0; n <= after.LastBox(row); ++n) {
+                QCOMPARE(after.Box(row, n).Top, before.Box(row, n).Top);
+                QCOMPARE(after.Box(row, n).Text, before.Box(row, n).Text);
+            }
+        }
+        QCOMPARE(after.ParamTop, before.ParamTop);
+        QCOMPARE(after.KindCounter, before.KindCounter);
+    }
+
     void saveReplacesAnExistingDocumentWithoutAsking() {
-        WriteFile(In(u"a.kor"_s), "an older and much longer document\r\n");
+        test::WriteFile(In(u"a.kor"_s), "an older and much longer document\r\n");
         Form1 form;
         test::ReadyForm(form);
         test::ScriptedPrompter prompter;
         QVERIFY(SaveDocument(form, prompter, Folder(), u"a.kor"_s));
-        QCOMPARE(FileBytes(In(u"a.kor"_s)), test::Fixture(u"empty.kor"_s));
-        QCOMPARE(Listing(Folder()), QStringList{u"a.kor"_s});
+        QCOMPARE(test::FileBytes(In(u"a.kor"_s)), test::Fixture(u"empty.kor"_s));
+        QCOMPARE(test::Listing(Folder()), QStringList{u"a.kor"_s});
         QVERIFY(prompter.asked.isEmpty() && prompter.told.isEmpty());
     }
 
-    // Tests run as root, so the failures come from paths that cannot be files, not from rights.
+    // Paths that cannot be files; a full or read-only medium and missing rights are tried on a
+    // file system of their own (tst_savefailures).
     void failedSaveKeepsWhatWasThere_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
@@ -112,12 +120,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         const QByteArray old = test::Fixture(u"resistor.kor"_s);
-        WriteFile(In(u"old.kor"_s), old);
+        test::WriteFile(In(u"old.kor"_s), old);
         QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
-        WriteFile(In(u"sub/inside.kor"_s), old);
-        const QStringList before = Listing(Folder());
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"ED1"_s, 800, 4000);
+        test::WriteFile(In(u"sub/inside.kor"_s), old);
+        const QStringList before = test::Listing(Folder());
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        test::AddPart(bench, u"ED1"_s, 800, 4000);
         const QByteArray circuit = WriteDocument(form);
         test::ScriptedPrompter prompter;
         const QString base = folder.isEmpty() ? Folder() : In(folder);
@@ -128,10 +137,10 @@ private slots:
         QVERIFY2(prompter.told[0].contains(reason), qPrintable(prompter.told[0]));
         QCOMPARE(form.Caption, u"KOR1_01_DC"_s);
         QCOMPARE(WriteDocument(form), circuit);
-        QCOMPARE(Listing(Folder()), before);
-        QCOMPARE(Listing(In(u"sub"_s)), QStringList{u"inside.kor"_s});
-        QCOMPARE(FileBytes(In(u"old.kor"_s)), old);
-        QCOMPARE(FileBytes(In(u"sub/inside.kor"_s)), old);
+        QCOMPARE(test::Listing(Folder()), before);
+        QCOMPARE(test::Listing(In(u"sub"_s)), QStringList{u"inside.kor"_s});
+        QCOMPARE(test::FileBytes(In(u"old.kor"_s)), old);
+        QCOMPARE(test::FileBytes(In(u"sub/inside.kor"_s)), old);
     }
 
     void loadQuestion_data() {
@@ -141,8 +150,9 @@ private slots:
     }
     void loadQuestion() {
         QFETCH(bool, answer);
-        Form1 form;
-        test::AddPart(test::ReadyForm(form), u"RR1"_s, 1600, 4800);
+        test::EditorBench bench;
+        Form1& form = bench.form;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
         form.Caption = u"last.kor"_s;
         form.store.EditMode = kor::editor::ModeSelected;
         form.store.ActivePart = 1;
@@ -166,7 +176,7 @@ private slots:
     void loadRestoresTheCircuitAndNamesTheWindow() {
         QFETCH(QString, fixture);
         QFETCH(int, parts);
-        WriteFile(In(u"doc"_s), test::Fixture(fixture));
+        test::WriteFile(In(u"doc"_s), test::Fixture(fixture));
         Form1 form;
         test::ReadyForm(form);
         test::ScriptedPrompter prompter;
@@ -182,13 +192,13 @@ private slots:
 
     // Parts picked while the dialog stayed open, or a second press of the button.
     void loadIntoACircuitThatIsNotEmptyReplacesIt() {
-        WriteFile(In(u"r.kor"_s), test::Fixture(u"resistor.kor"_s));
-        Form1 form;
-        test::ReadyForm(form);
+        test::WriteFile(In(u"r.kor"_s), test::Fixture(u"resistor.kor"_s));
+        test::EditorBench bench;
+        Form1& form = bench.form;
         test::ScriptedPrompter prompter;
         QVERIFY(LoadDocument(form, prompter, Folder(), u"r.kor"_s));
-        test::AddPart(form, u"RR1"_s, 2400, 4800);
-        test::PickPart(form, u"VD1"_s);
+        test::AddPart(bench, u"RR1"_s, 2400, 4800);
+        QVERIFY(test::Carry(bench, u"VD1"_s, 3200, 4800));
         QVERIFY(LoadDocument(form, prompter, Folder(), u"r.kor"_s));
         QCOMPARE(form.store.PictureCount, 1);
         QCOMPARE(form.store.PartCount, 1);
@@ -219,10 +229,10 @@ private slots:
         QFETCH(bool, cleared);
         QFETCH(QString, reason);
         WriteBrokenDocuments();
-        Form1 form;
-        test::ReadyForm(form);
+        test::EditorBench bench;
+        Form1& form = bench.form;
         form.Caption = u"last.kor"_s;
-        if (!cleared) test::AddPart(form, u"ED1"_s, 800, 4000);
+        if (!cleared) test::AddPart(bench, u"ED1"_s, 800, 4000);
         const QByteArray before = WriteDocument(form);
         test::ScriptedPrompter prompter;
 

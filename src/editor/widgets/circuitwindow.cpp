@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -32,6 +33,17 @@ void SetText(QLineEdit* edit, const QString& text) {
 }
 
 QFont BoxFont() { return DesignFont(u"MS Sans Serif"_s, 8.25); }
+
+// A line edit keeps a pasted line end in its text and only shows it as a blank; the store's own
+// rule turns it into one before the text is edited in, so that a value stays one line.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*pos: the length stays*/) const override {
+        input = SingleLine(input);
+        return Acceptable;
+    }
+};
 
 // A command button whose caption wraps onto further lines when it is wider than the button, so
 // "Calcu-  late" shows on two lines; text() keeps the caption as it is.
@@ -67,6 +79,7 @@ CircuitWindow::CircuitWindow(Form1& form, Prompter& prompter, QWidget* parent)
     pal.setColor(QPalette::Window, ToColor(m_form.BackColor));
     setPalette(pal);
     setFont(BoxFont());
+    m_singleLine = new SingleLineValidator(this);
     BuildDesignControls();
     const Shape& field = m_form.Shape2;
     setFixedSize(Px(field.Left + field.Width) + 4, Px(std::max<Twips>(field.Top + field.Height,
@@ -247,8 +260,9 @@ void CircuitWindow::SyncParts() {
             label->setObjectName(u"Text2_%1"_s.arg(i));
             label->setFont(DesignFont(u"Times New Roman"_s, 8.25));
             label->setTextMargins(0, 0, 0, 0);
+            label->setValidator(m_singleLine);
             connect(label, &QLineEdit::textEdited, this,
-                    [this, i](const QString& text) { m_form.store.Text2[i].Text = text; });
+                    [this, i](const QString& text) { EnterLabelText(m_form.store, i, text); });
         }
         const TextBox& labelModel = store.Text2[i];
         Place(label, labelModel);
@@ -276,8 +290,9 @@ void CircuitWindow::SyncBoxes() {
                 box = new QLineEdit(m_frame1);
                 box->setObjectName(u"Prm%1_%2"_s.arg(n).arg(row));
                 box->setTextMargins(0, 0, 0, 0);
+                box->setValidator(m_singleLine);
                 connect(box, &QLineEdit::textEdited, this, [this, row, n](const QString& text) {
-                    if (m_form.store.Prm[n].Exists(row)) m_form.store.Prm[n][row].Text = text;
+                    EnterBoxText(m_form.store, row, n, text);
                 });
                 box->show();
             }

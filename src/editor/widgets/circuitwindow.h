@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QValidator;
 
 namespace kor::editor {
 
@@ -84,6 +85,7 @@ private:
     QCheckBox* m_check4 = nullptr;
     QWidget* m_frame1 = nullptr;
     ScrollBarWidget* m_scroll = nullptr;
+    QValidator* m_singleLine = nullptr;  // on every number label and box
     std::map<int, QPointer<CellWidget>> m_cells;
     std::map<int, QPointer<QLineEdit>> m_numberLabels;
     std::map<std::pair<int, int>, QPointer<QLineEdit>> m_boxes;  // (row, box)
