@@ -21,7 +21,7 @@ bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Parses sign, digits, one separator and an exponent from chars[pos]; returns the ASCII form
 // for strtod and advances pos past what was taken. `skip` drops blanks between characters.
-std::string ScanNumber(const QString& text, qsizetype& pos, QChar separator, bool skip) {
+std::string ScanNumber(QStringView text, qsizetype& pos, QChar separator, bool skip) {
     std::string out;
     auto peek = [&]() -> QChar {
         if (skip) {
@@ -98,6 +98,27 @@ long long LeadingExponent(const std::string& ascii) {
     return (lead < wholeEnd ? wholeEnd - lead - 1 : wholeEnd - lead) + exponent;
 }
 
+// Positions, counts and flags are mostly plain whole numbers between blanks (" 1600 ", "-300",
+// "1"); both rules read those alike, and up to 15 digits they are exact as doubles. False for
+// any other text, which takes the general path.
+bool PlainWhole(QStringView text, double& whole) {
+    constexpr qsizetype kMaxDigits = 15;
+    const char16_t* first = text.utf16();
+    const char16_t* last = first + text.size();
+    while (first != last && *first == u' ') ++first;
+    while (last != first && last[-1] == u' ') --last;
+    const bool negative = first != last && *first == u'-';
+    if (first != last && (negative || *first == u'+')) ++first;
+    if (first == last || last - first > kMaxDigits) return false;
+    std::int64_t value = 0;
+    for (; first != last; ++first) {
+        if (*first < u'0' || *first > u'9') return false;
+        value = value * 10 + (*first - u'0');
+    }
+    whole = negative ? -static_cast<double>(value) : static_cast<double>(value);
+    return true;
+}
+
 // from_chars ignores the C locale, which QCoreApplication sets from the environment.
 double ToDouble(const std::string& ascii) {
     const char* first = ascii.data();
@@ -167,14 +188,16 @@ QString Shortest(double x, int digits) {
 
 }  // namespace
 
-double LeadNumber(const QString& text) {
+double LeadNumber(QStringView text) {
+    if (double whole = 0; PlainWhole(text, whole)) return whole;
     qsizetype pos = 0;
     const std::string ascii = ScanNumber(text, pos, QLatin1Char('.'), true);
     return ascii.empty() ? 0.0 : ToDouble(ascii);
 }
 
-std::optional<double> StrictNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
+std::optional<double> StrictNumber(QStringView text) {
+    if (double whole = 0; PlainWhole(text, whole)) return whole;
+    const QStringView trimmed = text.trimmed();
     qsizetype pos = 0;
     const std::string ascii = ScanNumber(trimmed, pos, g_separator, false);
     if (ascii.empty() || pos != trimmed.size()) return std::nullopt;

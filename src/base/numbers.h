@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -11,10 +12,10 @@ namespace kor {
 
 // The leading decimal number of a text; blanks, tabs and line feeds anywhere are skipped.
 // Never fails: 0 when no number starts the text. "," is not a decimal point here.
-double LeadNumber(const QString& text);
+double LeadNumber(QStringView text);
 
 // The whole text (surrounding blanks allowed) as a number in the system's number format.
-std::optional<double> StrictNumber(const QString& text);
+std::optional<double> StrictNumber(QStringView text);
 
 // Shortest decimal text: 15 significant digits for a double, 7 for a single.
 QString NumberText(double x);

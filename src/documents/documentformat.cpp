@@ -15,11 +15,22 @@ int CatalogCount(const editor::PartCatalog& catalog, int row, int column) {
 
 }  // namespace
 
+bool IsPlainAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= u' ' && c.unicode() < 0x7F; });
+}
+
 std::optional<KindCounts> FindKindCounts(const editor::PartCatalog& catalog, const QString& tag) {
     const std::optional<int> row = catalog.FindKindRow(tag);
     if (!row) return std::nullopt;
     return KindCounts{CatalogCount(catalog, *row, editor::PartCatalog::kQtyPrm),
                       CatalogCount(catalog, *row, editor::PartCatalog::kQtyPrmV)};
+}
+
+std::optional<KindCounts> KindLookup::Find(const QString& tag) {
+    auto found = m_found.constFind(tag);
+    if (found == m_found.cend()) found = m_found.insert(tag, FindKindCounts(m_catalog, tag));
+    return *found;
 }
 
 }  // namespace kor::documents

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -60,9 +62,23 @@ struct KindCounts {
     int QtyPrmV = 0;
 };
 
+// Printable ASCII: the same bytes in the code page, and never a line end.
+bool IsPlainAscii(QStringView text);
+
 // None for a tag whose kind has no catalogue row; writer and reader then keep the counts of the
 // element before, so that both agree on the number of box records.
 std::optional<KindCounts> FindKindCounts(const editor::PartCatalog& catalog, const QString& tag);
+
+// FindKindCounts asked once for each tag: a document holds many parts of few kinds.
+class KindLookup {
+public:
+    explicit KindLookup(const editor::PartCatalog& catalog) : m_catalog(catalog) {}
+    std::optional<KindCounts> Find(const QString& tag);
+
+private:
+    const editor::PartCatalog& m_catalog;
+    QHash<QString, std::optional<KindCounts>> m_found;
+};
 
 // Every present row that a part owns, in row order. Empty only when the system has no
 // Windows-1251 codec: a document always holds its two header lines.

@@ -2,8 +2,10 @@
 
 #include "base/numbers.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -29,34 +31,45 @@ QString Quoted(QStringView text) {
 // Hands out the lines one field at a time; every failure names the line it met.
 class FieldReader {
 public:
-    explicit FieldReader(QString text) : m_text(std::move(text)) {}
+    explicit FieldReader(QString text) : m_text(std::move(text)), m_rest(m_text) {}
 
-    bool AtEnd() const { return m_pos >= m_text.size(); }
+    bool AtEnd() const { return m_rest.isEmpty(); }
     int Line() const { return m_line; }
     void SetEndReason(const QString& reason) { m_endReason = reason; }
     [[noreturn]] void Fail(const QString& reason) const { throw ReadFailure{m_line, reason}; }
 
-    // The line without its blanks; LF and CR LF both end a line. A CR left inside the line is
-    // a line end that no value can hold: it counts as a blank, as it would have been typed.
-    QString Next() {
+    // The line without its blanks, valid until the next call; LF and CR LF both end a line. A CR
+    // left inside the line is a line end that no value can hold: it counts as a blank, as it
+    // would have been typed.
+    QStringView Next() {
         if (AtEnd()) throw ReadFailure{m_line + 1, m_endReason};
         ++m_line;
-        qsizetype end = m_text.indexOf(u'\n', m_pos);
-        if (end < 0) end = m_text.size();
-        QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
-        m_pos = end + 1;
+        const QChar* const end = std::find(m_rest.begin(), m_rest.end(), u'\n');
+        QStringView line(m_rest.begin(), end);
+        m_rest = end == m_rest.end() ? QStringView() : QStringView(end + 1, m_rest.end());
         if (line.endsWith(u'\r')) line.chop(1);
-        const QString single = editor::SingleLine(line.toString());
-        qsizetype from = 0;
-        qsizetype to = single.size();
-        while (from < to && single[from] == u' ') ++from;
-        while (to > from && single[to - 1] == u' ') --to;
-        return single.sliced(from, to - from);
+        if (!IsPlainAscii(line)) {
+            m_single = editor::SingleLine(line.toString());
+            line = m_single;
+        }
+        while (line.startsWith(u' ')) line = line.sliced(1);
+        while (line.endsWith(u' ')) line.chop(1);
+        return line;
     }
-    QString Text() { return Next(); }
+    // Tags, names, units and defaults repeat from element to element: equal texts share one
+    // string, which spares an allocation for most of them.
+    QString Text() {
+        const QStringView line = Next();
+        auto found = m_texts.constFind(line);
+        if (found == m_texts.cend()) {
+            const QString text = line.toString();
+            found = m_texts.insert(text, text);
+        }
+        return *found;
+    }
 
     double Strict(const QString& what) {
-        const QString line = Next();
+        const QStringView line = Next();
         const std::optional<double> value = StrictNumber(line);
         if (!value) Fail(what + u" "_s + Quoted(line) + u" не является числом"_s);
         return *value;
@@ -71,17 +84,19 @@ public:
         return static_cast<Twips>(value);
     }
     bool Truth() {
-        const QString line = Next();
-        if (line == u"True"_s) return true;
-        if (line == u"False"_s) return false;
+        const QStringView line = Next();
+        if (line == u"True") return true;
+        if (line == u"False") return false;
         Fail(Quoted(line) + u" вместо True или False"_s);
     }
 
 private:
     QString m_text;
-    qsizetype m_pos = 0;
+    QStringView m_rest;  // of m_text, from the next line on
+    QString m_single;    // the last line, when it needed its line ends made blanks
     int m_line = 0;
     QString m_endReason;
+    QHash<QStringView, QString> m_texts;  // each key views the characters of its own value
 };
 
 ParamBoxRecord ReadBox(FieldReader& in, bool lastShown, qint16& tableHeight) {
@@ -102,7 +117,7 @@ ParamBoxRecord ReadBox(FieldReader& in, bool lastShown, qint16& tableHeight) {
     return box;
 }
 
-ElementRecord ReadElement(FieldReader& in, const editor::PartCatalog& catalog, KindCounts& kind,
+ElementRecord ReadElement(FieldReader& in, KindLookup& kinds, KindCounts& kind,
                           qint16& tableHeight) {
     ElementRecord element;
     in.Next();  // the part's index in the saved circuit
@@ -113,7 +128,8 @@ ElementRecord ReadElement(FieldReader& in, const editor::PartCatalog& catalog, K
     element.LabelTop = in.Position(u"положение номера"_s);
     element.LabelLeft = in.Position(u"положение номера"_s);
     element.LabelVisible = in.Truth();
-    kind = FindKindCounts(catalog, element.Tag).value_or(kind);
+    kind = kinds.Find(element.Tag).value_or(kind);
+    element.Boxes.reserve(7 + 3 * kind.QtyPrm);
     for (int k = 1; k <= 7 + 3 * kind.QtyPrm; ++k) {
         element.Boxes.push_back(ReadBox(in, k == 7 + 3 * kind.QtyPrmV, tableHeight));
     }
@@ -126,12 +142,13 @@ CircuitDocument ReadElements(FieldReader& in, const editor::PartCatalog& catalog
     in.Next();  // the header's two lines mark a document but say nothing
     in.Next();
     in.SetEndReason(u"документ обрывается внутри элемента"_s);
+    KindLookup kinds(catalog);
     KindCounts kind;
     while (!in.AtEnd()) {
         if (document.Elements.size() == kMaxElements) {
             throw ReadFailure{in.Line() + 1, u"в документе больше 200 элементов"_s};
         }
-        document.Elements.push_back(ReadElement(in, catalog, kind, document.TableHeight));
+        document.Elements.push_back(ReadElement(in, kinds, kind, document.TableHeight));
     }
     return document;
 }

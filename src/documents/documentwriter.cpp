@@ -3,7 +3,13 @@
 #include "base/numbers.h"
 
 #include <QStringEncoder>
-#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +21,7 @@ using editor::CircuitStore;
 // Characters outside the code page would come out as the substitute byte 0x1A; each becomes
 // one "?" instead, a surrogate pair included. The encoder keeps its error once set, so each
 // character gets its own.
-QByteArray EncodeByCharacter(const QString& text) {
+QByteArray EncodeByCharacter(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -23,49 +29,106 @@ QByteArray EncodeByCharacter(const QString& text) {
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const qsizetype length = pair ? 2 : 1;
         QStringEncoder encoder(kDocumentCodec);
-        const QByteArray one = encoder.encode(QStringView(text).mid(i, length));
+        const QByteArray one = encoder.encode(text.mid(i, length));
         bytes += encoder.hasError() ? QByteArray("?") : one;
         i += length - 1;
     }
     return bytes;
 }
 
+// A line as an encoder of its own gives it. One that ends on the first half of a surrogate pair
+// loses that half, as such an encoder waits for the second.
+QByteArray EncodeAlone(QStringView line) {
+    QStringEncoder encoder(kDocumentCodec);
+    const QByteArray bytes = encoder.encode(line);
+    return encoder.hasError() ? EncodeByCharacter(line) : bytes;
+}
+
+// Builds the document's bytes line by line; CR LF ends every line, the last one too. Whole
+// numbers, the truth words and plain ASCII texts skip the Windows-1251 converter, which is the
+// slow part; Qt's Latin-1 encoder writes them.
 class DocumentText {
 public:
+    explicit DocumentText(qsizetype expectedSize)
+        : m_encoder(kDocumentCodec), m_ascii(QStringConverter::Latin1) {
+        m_bytes.reserve(expectedSize);
+    }
+
+    bool IsValid() const { return m_encoder.isValid(); }
+
     // The boxes keep their texts on one line already; a line end reaching this far would still
     // split the value and shift every field after it.
-    void Text(const QString& value) { m_lines << editor::SingleLine(value); }
+    void Text(QStringView value) {
+        if (IsPlainAscii(value)) {
+            Keep(m_ascii.appendToBuffer(Room(value.size()), value));
+        } else {
+            Encode(editor::SingleLine(value.toString()));
+        }
+        m_bytes += "\r\n";
+    }
     // " 1600 ", "-300 ", " .5 ": a blank stands for the sign of a number that is not negative,
     // and a fraction between -1 and 1 has no 0 before the separator.
-    void Number(const QString& digits) {
+    void Number(QStringView digits) {
         const bool negative = digits.startsWith(u'-');
-        const qsizetype at = negative ? 1 : 0;
-        QString field = digits;
-        if (QStringView(field).mid(at).startsWith(u"0"_s + DecimalSeparator())) field.remove(at, 1);
-        Text((negative ? QString() : u" "_s) + field + u" "_s);
-    }
-    void Whole(int value) { Number(NumberText(value)); }
-    void Position(Twips value) { Number(NumberTextSingle(value)); }
-    void Truth(bool value) { Text(value ? u"True"_s : u"False"_s); }
-
-    // CR LF ends every line, the last one too.
-    QByteArray Encode() const {
-        QStringEncoder encoder(kDocumentCodec);
-        if (!encoder.isValid()) return {};
-        QByteArray bytes = encoder.encode(m_lines.join(u"\r\n"_s) + u"\r\n"_s);
-        if (!encoder.hasError()) return bytes;
-        bytes.clear();
-        for (const QString& line : m_lines) {
-            QStringEncoder lineEncoder(kDocumentCodec);
-            const QByteArray encoded = lineEncoder.encode(line);
-            bytes += lineEncoder.hasError() ? EncodeByCharacter(line) : encoded;
-            bytes += "\r\n";
+        if (negative) digits = digits.sliced(1);
+        if (digits.size() >= 2 && digits[0] == u'0' && digits[1] == DecimalSeparator()) {
+            digits = digits.sliced(1);
         }
-        return bytes;
+        QString field = negative ? u"-"_s : u" "_s;
+        field += digits;
+        field += u' ';
+        Text(field);
     }
+    // A whole number's text is its digits, with no separator.
+    void Whole(int value) {
+        constexpr qsizetype kLongest = 15;  // " -2147483648 " and CR LF
+        char* const first = Room(kLongest);
+        char* end = first;
+        if (value >= 0) *end++ = ' ';
+        end = std::to_chars(end, first + kLongest, value).ptr;
+        *end++ = ' ';
+        *end++ = '\r';
+        *end++ = '\n';
+        Keep(end);
+    }
+    // Positions are whole twips nearly always; single precision shows up to 7 digits.
+    void Position(Twips value) {
+        if (std::trunc(value) == value && std::fabs(value) < 1e7F) {
+            Whole(static_cast<int>(value));
+        } else {
+            Number(NumberTextSingle(value));
+        }
+    }
+    void Truth(bool value) { m_bytes += value ? "True\r\n" : "False\r\n"; }
+
+    QByteArray Bytes() && { return std::move(m_bytes); }
 
 private:
-    QStringList m_lines;
+    // The shared encoder keeps its first error for good: from then on each line gets an encoder
+    // of its own, as does a line that would leave it waiting for the second half of a pair.
+    void Encode(const QString& line) {
+        if (m_encoder.hasError() || line.isEmpty() || line.back().isHighSurrogate()) {
+            m_bytes += EncodeAlone(line);
+            return;
+        }
+        const qsizetype start = m_bytes.size();
+        Keep(m_encoder.appendToBuffer(Room(m_encoder.requiredSpace(line.size())), line));
+        if (m_encoder.hasError()) {
+            m_bytes.truncate(start);
+            m_bytes += EncodeAlone(line);
+        }
+    }
+    // Room for up to `size` more bytes at the end; Keep(end) keeps those written before end.
+    char* Room(qsizetype size) {
+        const qsizetype start = m_bytes.size();
+        m_bytes.resize(start + size);
+        return m_bytes.data() + start;
+    }
+    void Keep(const char* end) { m_bytes.truncate(end - m_bytes.constData()); }
+
+    QStringEncoder m_encoder;
+    QStringEncoder m_ascii;
+    QByteArray m_bytes;
 };
 
 bool IsPresent(const CircuitStore& store, int row) {
@@ -73,15 +136,18 @@ bool IsPresent(const CircuitStore& store, int row) {
     return flags.Exists(row) && StrictNumber(flags[row].Text) == 1.0;
 }
 
-// A row that no part owns (the earlier row of a part placed twice) has no cell to go with it.
-std::optional<int> OwnerOf(const CircuitStore& store, int row) {
-    for (int part = 1; part <= store.Picture2.UpperBound(); ++part) {
-        if (store.Picture2.Exists(part) && store.Text2.Exists(part) &&
-            store.OwnRowOf(part) == row) {
-            return part;
+// The part that owns each row, the lowest index first. A row that no part owns (the earlier row
+// of a part placed twice) has no cell to go with it.
+std::vector<int> RowOwners(const CircuitStore& store) {
+    std::vector<int> owners(std::max<int>(store.PartCount, 0) + 1, 0);
+    for (int part = store.Picture2.UpperBound(); part >= 1; --part) {
+        const int row = store.OwnRowOf(part);
+        if (store.Picture2.Exists(part) && store.Text2.Exists(part) && row >= 1 &&
+            row < static_cast<int>(owners.size())) {
+            owners[row] = part;
         }
     }
-    return std::nullopt;
+    return owners;
 }
 
 void WriteElementRecord(DocumentText& out, const CircuitStore& store, int part) {
@@ -98,49 +164,57 @@ void WriteElementRecord(DocumentText& out, const CircuitStore& store, int part) 
 }
 
 // Scrolling moves boxes 1 to 7 + 3·QtyPrmV; for those ParamTop holds the unscrolled Top.
-bool IsScrolled(const CircuitStore& store, int row, int k) {
+double ScrolledBoxes(const CircuitStore& store, int row) {
     const auto& qtyPrmV = store.Prm[editor::QtyPrmVBox];
     const double shown = qtyPrmV.Exists(row) ? LeadNumber(qtyPrmV[row].Text) : 0.0;
-    return row <= editor::kMaxRows && k <= 7 + 3 * shown;
+    return row <= editor::kMaxRows ? 7 + 3 * shown : 0.0;
 }
 
 // A box that the row lacks (its kind's count changed since placement) goes out as a fresh
 // hidden box, so that the record count still matches what the reader expects.
-void WriteBoxRecord(DocumentText& out, const CircuitStore& store, int row, int k, int running) {
-    const auto& boxes = store.Prm[k];
-    const TextBox& box = boxes.Exists(row) ? boxes[row] : boxes.Template();
-    if (k == 1) {
-        out.Whole(running);
-    } else {
-        out.Text(box.Text);
+void WriteBoxRecords(DocumentText& out, const CircuitStore& store, int row, int boxCount,
+                     int running) {
+    const double scrolled = ScrolledBoxes(store, row);
+    for (int k = 1; k <= boxCount; ++k) {
+        const auto& boxes = store.Prm[k];
+        const TextBox& box = boxes.Exists(row) ? boxes[row] : boxes.Template();
+        if (k == 1) {
+            out.Whole(running);
+        } else {
+            out.Text(box.Text);
+        }
+        if (k <= scrolled) {
+            out.Whole(store.ParamTop[row][k]);
+        } else {
+            out.Position(box.Top);
+        }
+        out.Position(box.Left);
+        out.Truth(box.Visible);
     }
-    if (IsScrolled(store, row, k)) {
-        out.Whole(store.ParamTop[row][k]);
-    } else {
-        out.Position(box.Top);
-    }
-    out.Position(box.Left);
-    out.Truth(box.Visible);
 }
 
 }  // namespace
 
 QByteArray WriteDocument(const editor::Form1& form) {
     const CircuitStore& store = form.store;
-    DocumentText out;
-    out.Text(u"/shema1.kor"_s);
-    out.Text(u"/образ схемы"_s);
+    constexpr qsizetype kBytesPerRow = 400;  // a resistor's element takes about 340
+    DocumentText out(32 + kBytesPerRow * std::max<qsizetype>(store.PartCount, 0));
+    if (!out.IsValid()) return {};
+    out.Text(u"/shema1.kor");
+    out.Text(u"/образ схемы");
+    const std::vector<int> owners = RowOwners(store);
+    KindLookup kinds(form.Catalog);
     int running = 0;
     KindCounts kind;
     for (int row = 1; row <= store.PartCount; ++row) {
-        const std::optional<int> part = IsPresent(store, row) ? OwnerOf(store, row) : std::nullopt;
-        if (!part) continue;
-        WriteElementRecord(out, store, *part);
+        const int part = owners[row];
+        if (part == 0 || !IsPresent(store, row)) continue;
+        WriteElementRecord(out, store, part);
         ++running;
-        kind = FindKindCounts(form.Catalog, store.Picture2[*part].Tag).value_or(kind);
-        for (int k = 1; k <= 7 + 3 * kind.QtyPrm; ++k) WriteBoxRecord(out, store, row, k, running);
+        kind = kinds.Find(store.Picture2[part].Tag).value_or(kind);
+        WriteBoxRecords(out, store, row, 7 + 3 * kind.QtyPrm, running);
     }
-    return out.Encode();
+    return std::move(out).Bytes();
 }
 
 }  // namespace kor::documents
