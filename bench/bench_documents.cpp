@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -58,12 +59,12 @@ void BM_ReadApplyDocument(benchmark::State& state) {
     kor::editor::Form1 form;
     kor::editor::BuildCatalog(form);
     for (auto _ : state) {
-        const kor::documents::ReadResult read = kor::documents::ReadDocument(bytes, form.Catalog);
+        kor::documents::ReadResult read = kor::documents::ReadDocument(bytes, form.Catalog);
         if (!read.Document) {
             state.SkipWithError("the document was refused");
             return;
         }
-        kor::documents::ApplyDocument(form, *read.Document);
+        kor::documents::ApplyDocument(form, std::move(*read.Document));
     }
     state.counters["elements"] = form.store.PartCount;
 }

@@ -15,11 +15,6 @@ int CatalogCount(const editor::PartCatalog& catalog, int row, int column) {
 
 }  // namespace
 
-bool IsPlainAscii(QStringView text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= u' ' && c.unicode() < 0x7F; });
-}
-
 std::optional<KindCounts> FindKindCounts(const editor::PartCatalog& catalog, const QString& tag) {
     const std::optional<int> row = catalog.FindKindRow(tag);
     if (!row) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,10 @@ struct KindCounts {
 };
 
 // Printable ASCII: the same bytes in the code page, and never a line end.
-bool IsPlainAscii(QStringView text);
+inline bool IsPlainAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= u' ' && c.unicode() < 0x7F; });
+}
 
 // None for a tag whose kind has no catalogue row; writer and reader then keep the counts of the
 // element before, so that both agree on the number of box records.
@@ -89,8 +93,9 @@ QByteArray WriteDocument(const editor::Form1& form);
 ReadResult ReadDocument(QByteArrayView bytes, const editor::PartCatalog& catalog);
 
 // Clears the circuit and re-creates element n as part n with row n. EditMode, ActivePart, the
-// scroll bar and the caption stay as they are.
-void ApplyDocument(editor::Form1& form, const CircuitDocument& document);
+// scroll bar and the caption stay as they are. The texts move into the circuit: a document that
+// is needed no more is best handed over whole (std::move).
+void ApplyDocument(editor::Form1& form, CircuitDocument document);
 
 // Raises the series counter of part's kind to the part's label number. A label is any text: one
 // that is no number, or a number past 16 bits, leaves the counter as it is.

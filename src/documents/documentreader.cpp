@@ -164,30 +164,30 @@ QString CellPicture(const editor::Form1& form, const QString& tag) {
     return {};
 }
 
-int CreatePart(editor::Form1& form, const ElementRecord& element) {
+int CreatePart(editor::Form1& form, ElementRecord& element) {
     editor::CircuitStore& store = form.store;
     const int part = store.CreatePart();
     PictureBox& cell = store.Picture2[part];
     cell.Visible = true;
-    cell.Tag = element.Tag;
     cell.Picture = CellPicture(form, element.Tag);
+    cell.Tag = std::move(element.Tag);
     cell.Move(element.CellLeft, element.CellTop);
     TextBox& label = store.Text2[part];
     label.BringToFront();
-    label.Text = element.LabelText;
+    label.Text = std::move(element.LabelText);
     label.Move(element.LabelLeft, element.LabelTop);
     label.Visible = element.LabelVisible;
     return part;
 }
 
-void CreateOwnRow(editor::CircuitStore& store, int part, const ElementRecord& element) {
+void CreateOwnRow(editor::CircuitStore& store, int part, ElementRecord& element) {
     const int lastBox = static_cast<int>(element.Boxes.size());
     const int row = store.CreateRow(lastBox);
     store.Box(row, editor::PresentFlag).Text = u"1"_s;
     for (int k = 1; k <= lastBox; ++k) {
-        const ParamBoxRecord& record = element.Boxes[k - 1];
+        ParamBoxRecord& record = element.Boxes[k - 1];
         TextBox& box = store.Box(row, k);
-        box.Text = record.Text;
+        box.Text = std::move(record.Text);
         box.Move(record.Left, record.Top);
         box.Visible = record.Visible;
         store.ParamTop[row][k] = record.ParamTop;
@@ -208,10 +208,10 @@ ReadResult ReadDocument(QByteArrayView bytes, const editor::PartCatalog& catalog
     }
 }
 
-void ApplyDocument(editor::Form1& form, const CircuitDocument& document) {
+void ApplyDocument(editor::Form1& form, CircuitDocument document) {
     editor::CircuitStore& store = form.store;
     editor::ClearCircuit(store);
-    for (const ElementRecord& element : document.Elements) {
+    for (ElementRecord& element : document.Elements) {
         const int part = CreatePart(form, element);
         CreateOwnRow(store, part, element);
         UpdateKindCounter(store, part);

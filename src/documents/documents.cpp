@@ -3,6 +3,8 @@
 #include "documents/documentfile.h"
 #include "documents/documentformat.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace kor::documents {
@@ -37,14 +39,14 @@ bool LoadDocument(editor::Form1& form, Prompter& prompter, const QString& folder
         prompter.Tell(u"Не удалось открыть документ «%1»: %2."_s.arg(path, *file.Error));
         return false;
     }
-    const ReadResult read = ReadDocument(file.Bytes, form.Catalog);
+    ReadResult read = ReadDocument(file.Bytes, form.Catalog);
     if (!read.Document) {
         const QString line =
             read.Error.Line > 0 ? u"строка %1: "_s.arg(read.Error.Line) : QString();
         prompter.Tell(u"Документ «%1» не загружен: %2%3."_s.arg(path, line, read.Error.Reason));
         return false;
     }
-    ApplyDocument(form, *read.Document);
+    ApplyDocument(form, std::move(*read.Document));
     form.Caption = name;
     return true;
 }
