@@ -45,11 +45,23 @@ private slots:
             << u"0."_s + QString(400, u'0') + u"1e+5"_s << 0.0;
         QTest::newRow("underflow, exponent beyond any integer")
             << u"1e-99999999999999999999"_s << 0.0;
+        QTest::newRow("blanks around a negative") << u" -300 "_s << -300.0;
+        QTest::newRow("blank after the sign") << u"- 5"_s << -5.0;
+        QTest::newRow("leading zeros") << u"0000000000000001600"_s << 1600.0;
+        QTest::newRow("fifteen digits") << u"999999999999999"_s << 999999999999999.0;
+        // 2^53 + 1 lies halfway between two doubles and goes to the even one.
+        QTest::newRow("sixteen digits") << u"9007199254740993"_s << 9007199254740992.0;
     }
     void leadNumber() {
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(LeadNumber(text), expected);
+    }
+
+    void negativeZeroKeepsItsSign() {
+        QVERIFY(std::signbit(LeadNumber(u"-0"_s)));
+        QVERIFY(std::signbit(StrictNumber(u" -0 "_s).value_or(1.0)));
+        QVERIFY(!std::signbit(StrictNumber(u"+0"_s).value_or(-1.0)));
     }
 
     void leadNumberOverflowIsInfinite_data() {
@@ -95,6 +107,15 @@ private slots:
             << u"."_s << u"0."_s + QString(400, u'0') + u"1e+5"_s << true << 0.0;
         QTest::newRow("underflow on comma system")
             << u","_s << u"0,"_s + QString(400, u'0') + u"1e+5"_s << true << 0.0;
+        QTest::newRow("plus") << u"."_s << u" +12 "_s << true << 12.0;
+        QTest::newRow("sign alone") << u"."_s << u" - "_s << false << 0.0;
+        QTest::newRow("blank after the sign") << u"."_s << u"- 5"_s << false << 0.0;
+        QTest::newRow("two signs") << u"."_s << u"+-5"_s << false << 0.0;
+        QTest::newRow("leading zeros") << u"."_s << u"0000000000000001600"_s << true << 1600.0;
+        QTest::newRow("fifteen digits")
+            << u"."_s << u"-999999999999999"_s << true << -999999999999999.0;
+        QTest::newRow("sixteen digits")
+            << u"."_s << u"9007199254740993"_s << true << 9007199254740992.0;
     }
     void strictNumber() {
         QFETCH(QString, separator);

@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("off the grid, comma system")
             << u","_s << 5400.25f << QByteArray(" 5400,25 ");
         QTest::newRow("ten and a half") << u"."_s << 10.5f << QByteArray(" 10.5 ");
+        QTest::newRow("seven digits") << u"."_s << -9999999.0f << QByteArray("-9999999 ");
+        QTest::newRow("ten million") << u"."_s << 1e7f << QByteArray(" 1E+07 ");
     }
     void numberForms() {
         QFETCH(QString, separator);
@@ -190,16 +192,22 @@ private slots:
         QCOMPARE(lines[26], "4800");
     }
 
+    // Every text that holds such a character, not only the first; the others stay as they are.
     void charactersOutsideTheCodePageBecomeQuestionMarks() {
         test::EditorBench bench;
         test::AddPart(bench, u"RR1"_s, 1600, 4800);
         test::TypeBox(bench, 1, kor::editor::ValueBox(1), u"Ω1😀ё€"_s);
+        test::TypeBox(bench, 1, kor::editor::UnitBox(2), u"мΩ"_s);
         const QByteArray document = WriteDocument(bench.form);
-        QCOMPARE(Lines(document)[42], QByteArray("?1?\xB8\x88"));
+        const QList<QByteArray> lines = Lines(document);
+        QCOMPARE(lines[42], QByteArray("?1?\xB8\x88"));
+        QCOMPARE(lines[46], QByteArray("\xCE\xEC"));
+        QCOMPARE(lines[58], QByteArray("\xEC?"));
 
         Form1 loaded;
         QVERIFY(Load(test::ReadyForm(loaded), document));
         QCOMPARE(loaded.store.Box(1, kor::editor::ValueBox(1)).Text, u"?1?ё€"_s);
+        QCOMPARE(loaded.store.Box(1, kor::editor::UnitBox(2)).Text, u"м?"_s);
     }
 
     // Line ends never enter a box or a label; should one still reach the writer, it must not
