@@ -93,8 +93,8 @@ QByteArray WriteDocument(const editor::Form1& form);
 ReadResult ReadDocument(QByteArrayView bytes, const editor::PartCatalog& catalog);
 
 // Clears the circuit and re-creates element n as part n with row n. EditMode, ActivePart, the
-// scroll bar and the caption stay as they are. The texts move into the circuit: a document that
-// is needed no more is best handed over whole (std::move).
+// scroll bar and the caption stay as they are. Taken by value, so that a caller done with the
+// document moves it in, texts and all.
 void ApplyDocument(editor::Form1& form, CircuitDocument document);
 
 // Raises the series counter of part's kind to the part's label number. A label is any text: one

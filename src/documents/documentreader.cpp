@@ -40,7 +40,7 @@ public:
 
     // The line without its blanks, valid until the next call; LF and CR LF both end a line. A CR
     // left inside the line is a line end that no value can hold: it counts as a blank, as it
-    // would have been typed.
+    // would have been typed. Plain ASCII holds none, so only the other lines are copied.
     QStringView Next() {
         if (AtEnd()) throw ReadFailure{m_line + 1, m_endReason};
         ++m_line;

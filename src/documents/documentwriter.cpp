@@ -5,7 +5,6 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -91,7 +90,8 @@ public:
         *end++ = '\n';
         Keep(end);
     }
-    // Positions are whole twips nearly always; single precision shows up to 7 digits.
+    // Positions are whole twips nearly always, and in single precision a whole number of up to
+    // 7 digits is written as its digits.
     void Position(Twips value) {
         if (std::trunc(value) == value && std::fabs(value) < 1e7F) {
             Whole(static_cast<int>(value));
