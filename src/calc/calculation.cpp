@@ -6,20 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace kor::calc {
 
-double LeadWhole(const QString& text) {
-    constexpr qsizetype kMaxDigits = 9;
-    if (text.isEmpty() || text.size() > kMaxDigits) return LeadNumber(text);
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') return LeadNumber(text);
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
 std::optional<int> NamedRow(const editor::CircuitStore& store, const QString& partRow,
                             std::initializer_list<int> boxes) {
-    const auto row = WholeNumber(LeadWhole(partRow));
+    const auto row = WholeNumber(LeadNumber(partRow));
     if (!row || *row < 1 || *row > store.PartCount) return std::nullopt;
     for (const int box : boxes) {
         if (!store.Prm[box].Exists(*row)) return std::nullopt;

@@ -34,10 +34,6 @@ struct Calculation {
     Solver solver;
 };
 
-// LeadNumber of the text; the plain digits of the row and node numbers that the system writes
-// take a short way.
-double LeadWhole(const QString& text);
-
 // The row that a PartRow text names, when it is one of the store's rows and holds the boxes;
 // a damaged document can name any other.
 std::optional<int> NamedRow(const editor::CircuitStore& store, const QString& partRow,

@@ -25,8 +25,8 @@ struct Poles {
 };
 
 Poles PolesOf(const PoleRows& list, int f) {
-    return {static_cast<int>(LeadWhole(list[f - 1][NodeNo])),
-            static_cast<int>(LeadWhole(list[f][NodeNo])), list[f - 1][NodeNo] == u"0"_s,
+    return {static_cast<int>(LeadNumber(list[f - 1][NodeNo])),
+            static_cast<int>(LeadNumber(list[f][NodeNo])), list[f - 1][NodeNo] == u"0"_s,
             list[f][NodeNo] == u"0"_s};
 }
 
@@ -35,7 +35,7 @@ Refusal ReadValue(const PoleRows& list, const CircuitStore& store, const Calcula
                   int box, double& value) {
     const auto row = NamedRow(store, list[f - 1][PartRow], {box});
     if (!row) return DamagedRowRefusal(store, calc.Origin[f - 1].row);
-    value = LeadWhole(store.Box(*row, box).Text);
+    value = LeadNumber(store.Box(*row, box).Text);
     return std::nullopt;
 }
 
@@ -61,7 +61,7 @@ void StampConductance(Calculation& calc, const Poles& p, double g) {
 void StampSourceCurrent(const PoleRows& list, Calculation& calc, int row, double current) {
     if (list[row][NodeNo] == u"0"_s) return;
     UpdatePoleSign(list[row][PartKey].mid(2, 1), list[row][PoleLetter], calc.PoleSign);
-    calc.SourceVector[static_cast<int>(LeadWhole(list[row][NodeNo]))] += calc.PoleSign * current;
+    calc.SourceVector[static_cast<int>(LeadNumber(list[row][NodeNo]))] += calc.PoleSign * current;
 }
 
 // RR, VD and AD: g = scale / R.
@@ -169,7 +169,7 @@ Refusal CheckGrounding(const PoleRows& list, const CircuitStore& store, const Ca
     for (const auto& [a, b] : calc.Ties) sets.Join(a, b);
     bool floating = false;
     for (int r = 1; r <= calc.PoleCount; ++r) {
-        const int node = static_cast<int>(LeadWhole(list[r][NodeNo]));
+        const int node = static_cast<int>(LeadNumber(list[r][NodeNo]));
         if (sets.Find(node) == sets.Find(0)) continue;
         floating = true;
         // Connectors show no designation: name the first other part on a floating node.

@@ -275,7 +275,7 @@ Refusal NumberNodes(PoleRows& list, Calculation& calc) {
 Refusal CheckNodeParity(const PoleRows& list, const Calculation& calc) {
     std::vector<int> count(calc.NodeCount, 0);
     for (int r = 1; r <= calc.PoleCount; ++r) {
-        const int node = static_cast<int>(LeadWhole(list[r][NodeNo]));
+        const int node = static_cast<int>(LeadNumber(list[r][NodeNo]));
         if (node >= 0 && node < calc.NodeCount) ++count[node];
     }
     for (const int poles : count) {

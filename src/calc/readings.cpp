@@ -60,8 +60,8 @@ Refusal ReadMeter(const PoleRows& list, const CircuitStore& store, Calculation& 
     const auto& first = list[f - 1];
     UpdatePoleSign(first[PartKey].mid(2, 1), first[PoleLetter], calc.PoleSign);
     const auto& x = calc.solver.NodePotential;
-    const double d = x[static_cast<int>(LeadWhole(first[NodeNo]))] -
-                     x[static_cast<int>(LeadWhole(list[f][NodeNo]))];
+    const double d = x[static_cast<int>(LeadNumber(first[NodeNo]))] -
+                     x[static_cast<int>(LeadNumber(list[f][NodeNo]))];
     const double reading = voltmeter ? d : d / kAmmeterResistance;
     const int origin = calc.Origin[f - 1].row;
     const auto row = NamedRow(store, first[PartRow], {editor::ValueBox(1), editor::UnitBox(1)});

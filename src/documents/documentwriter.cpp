@@ -26,6 +26,11 @@ QByteArray EncodeByCharacter(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        // Half a pair is no character: an encoder would wait for, or drop, the other half.
+        if (text[i].isSurrogate() && !pair) {
+            bytes += '?';
+            continue;
+        }
         const qsizetype length = pair ? 2 : 1;
         QStringEncoder encoder(kDocumentCodec);
         const QByteArray one = encoder.encode(text.mid(i, length));
@@ -36,8 +41,9 @@ QByteArray EncodeByCharacter(QStringView text) {
 }
 
 // A line as an encoder of its own gives it. One that ends on the first half of a surrogate pair
-// loses that half, as such an encoder waits for the second.
+// goes character by character, since such an encoder would wait for the second half.
 QByteArray EncodeAlone(QStringView line) {
+    if (!line.isEmpty() && line.back().isHighSurrogate()) return EncodeByCharacter(line);
     QStringEncoder encoder(kDocumentCodec);
     const QByteArray bytes = encoder.encode(line);
     return encoder.hasError() ? EncodeByCharacter(line) : bytes;

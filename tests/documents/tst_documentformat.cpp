@@ -210,6 +210,31 @@ private slots:
         QCOMPARE(loaded.store.Box(1, kor::editor::UnitBox(2)).Text, u"м?"_s);
     }
 
+    // Half a surrogate pair, which a paste can bring, is one character that the code page lacks,
+    // wherever it stands in the text.
+    void halfASurrogatePairBecomesAQuestionMark_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("written");
+        const QChar high(0xD83D);
+        const QChar low(0xDE00);
+        QTest::newRow("first half at the end") << u"ё"_s + high << QByteArray("\xB8?");
+        QTest::newRow("first half alone") << QString(high) << QByteArray("?");
+        QTest::newRow("first half inside") << u"1"_s + high + u"2"_s << QByteArray("1?2");
+        QTest::newRow("second half alone") << u"1"_s + low << QByteArray("1?");
+        QTest::newRow("halves reversed") << QString(low) + high << QByteArray("??");
+    }
+    void halfASurrogatePairBecomesAQuestionMark() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, written);
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        test::TypeBox(bench, 1, kor::editor::ValueBox(1), typed);
+        const QList<QByteArray> lines = Lines(WriteDocument(bench.form));
+        QCOMPARE(lines.size(), 62);
+        QCOMPARE(lines[42], written);
+        QCOMPARE(lines[46], QByteArray("\xCE\xEC"));
+    }
+
     // Line ends never enter a box or a label; should one still reach the writer, it must not
     // split the value and shift every field after it.
     void lineEndThatReachesTheWriterIsABlank() {
