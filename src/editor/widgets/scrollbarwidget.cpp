@@ -1,5 +1,6 @@
 #include "editor/widgets/scrollbarwidget.h"
 
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -14,19 +15,18 @@ constexpr int kNotch = 120;
 
 ScrollBarWidget::ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     connect(this, &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_showing) emit moved(m_min + m_direction * value);
+        emit moved(m_min + m_direction * value);
     });
 }
 
 void ScrollBarWidget::Show(const ScrollBar& model) {
-    m_showing = true;
+    const QSignalBlocker quiet(this);
     m_min = model.Min();
     m_direction = model.Max() < model.Min() ? -1 : 1;
     setRange(0, std::abs(model.Max() - model.Min()));
     setPageStep(model.LargeChange());
     setSingleStep(model.SmallChange());
     setValue((model.Value() - m_min) * m_direction);
-    m_showing = false;
 }
 
 // Whole SmallChange steps only: a finer wheel adds up to a notch before the bar moves. The

@@ -30,7 +30,6 @@ private:
     int m_min = 0;
     int m_direction = 1;  // -1 while Max lies below Min
     int m_wheel = 0;      // eighths of a degree not yet stepped
-    bool m_showing = false;
 };
 
 }  // namespace kor::editor
