@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kor {
 namespace {
@@ -134,6 +136,13 @@ double ToDouble(const std::string& ascii) {
     return value;
 }
 
+// A number text read as the document reader reads it: a double, kept as a single.
+float ToSingle(std::string_view ascii) {
+    double value = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    return static_cast<float>(value);
+}
+
 constexpr std::array<std::uint64_t, 17> kPowersOfTen = [] {
     std::array<std::uint64_t, 17> powers{};
     powers[0] = 1;
@@ -158,32 +167,45 @@ bool IsDecimalTie(double x, int digits) {
 }
 
 // The characters with the exponent written as the editor always showed it (1E+20, 1E-05) and
-// the system's separator.
-QString Latin(const char* first, const char* last) {
-    QString text(last - first, Qt::Uninitialized);
+// the separator given.
+QString Latin(std::string_view ascii, QChar separator) {
+    QString text(static_cast<qsizetype>(ascii.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (const char* c = first; c != last; ++c, ++out) {
-        *out = *c == '.' ? g_separator : *c == 'e' ? QLatin1Char('E') : QLatin1Char(*c);
+    for (const char c : ascii) {
+        *out++ = c == '.' ? separator : c == 'e' ? QLatin1Char('E') : QLatin1Char(c);
     }
     return text;
 }
 
-// 'g' formatting of `digits` significant digits, trailing zeros dropped.
-QString Shortest(double x, int digits) {
-    if (x == 0) return QStringLiteral("0");
-    if (std::isnan(x)) return QStringLiteral("nan");
-    if (std::isinf(x)) return x > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    std::array<char, 32> buffer{};  // "-1.23456789012345e-308" is the longest
+// "-1.23456789012345e-308" is the longest text of up to 17 digits.
+using DigitBuffer = std::array<char, 32>;
+
+// 'g' formatting of `digits` significant digits of a finite x, trailing zeros dropped, with "."
+// and "e" as to_chars writes them.
+std::string_view ShortestAscii(double x, int digits, DigitBuffer& buffer) {
     char* const first = buffer.data();
     char* const last = first + buffer.size();
+    if (x == 0) return {"0"};
     // Positions and counts are whole numbers: the common case needs no floating-point digits.
     if (std::fabs(x) < static_cast<double>(kPowersOfTen[digits]) && std::trunc(x) == x) {
-        return Latin(first, std::to_chars(first, last, static_cast<long long>(x)).ptr);
+        return {first, std::to_chars(first, last, static_cast<long long>(x)).ptr};
     }
     // The texts have always rounded an exact half away from zero, where to_chars rounds it to
     // even. One step away from zero passes the half and stays short of the next rounding.
     if (IsDecimalTie(x, digits)) x = std::nextafter(x, std::copysign(HUGE_VAL, x));
-    return Latin(first, std::to_chars(first, last, x, std::chars_format::general, digits).ptr);
+    return {first, std::to_chars(first, last, x, std::chars_format::general, digits).ptr};
+}
+
+std::optional<QString> NotFinite(double x) {
+    if (std::isnan(x)) return QStringLiteral("nan");
+    if (std::isinf(x)) return x > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    return std::nullopt;
+}
+
+QString Shortest(double x, int digits) {
+    if (std::optional<QString> text = NotFinite(x)) return *text;
+    DigitBuffer buffer{};
+    return Latin(ShortestAscii(x, digits, buffer), g_separator);
 }
 
 }  // namespace
@@ -209,6 +231,16 @@ std::optional<double> StrictNumber(QStringView text) {
 QString NumberText(double x) { return Shortest(x, 15); }
 
 QString NumberTextSingle(float x) { return Shortest(static_cast<double>(x), 7); }
+
+QString ExactNumberTextSingle(float x, QChar separator) {
+    if (std::optional<QString> text = NotFinite(x)) return *text;
+    DigitBuffer buffer{};
+    constexpr int kAlwaysExact = 9;  // digits that tell every single from its neighbours
+    for (int digits = 7;; ++digits) {
+        const std::string_view ascii = ShortestAscii(static_cast<double>(x), digits, buffer);
+        if (digits == kAlwaysExact || ToSingle(ascii) == x) return Latin(ascii, separator);
+    }
+}
 
 std::optional<qint16> WholeNumber(double x) {
     if (!std::isfinite(x)) return std::nullopt;

@@ -20,6 +20,9 @@ std::optional<double> StrictNumber(QStringView text);
 // Shortest decimal text: 15 significant digits for a double, 7 for a single.
 QString NumberText(double x);
 QString NumberTextSingle(float x);
+// A single's NumberText when its 7 digits read back as the same single, else the fewest further
+// digits (at most 9) that do: a position written this way reads back unchanged.
+QString ExactNumberTextSingle(float x, QChar separator);
 
 // Rounded to a 16-bit signed integer, halves to the even neighbour; nullopt when out of range.
 std::optional<qint16> WholeNumber(double x);

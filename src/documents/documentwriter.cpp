@@ -73,10 +73,10 @@ public:
     }
     // " 1600 ", "-300 ", " .5 ": a blank stands for the sign of a number that is not negative,
     // and a fraction between -1 and 1 has no 0 before the separator.
-    void Number(QStringView digits) {
+    void Number(QStringView digits, QChar separator) {
         const bool negative = digits.startsWith(u'-');
         if (negative) digits = digits.sliced(1);
-        if (digits.size() >= 2 && digits[0] == u'0' && digits[1] == DecimalSeparator()) {
+        if (digits.size() >= 2 && digits[0] == u'0' && digits[1] == separator) {
             digits = digits.sliced(1);
         }
         QString field = negative ? u"-"_s : u" "_s;
@@ -97,14 +97,18 @@ public:
         Keep(end);
     }
     // Positions are whole twips nearly always, and in single precision a whole number of up to
-    // 7 digits is written as its digits.
-    void Position(Twips value) {
+    // 7 digits is written as its digits. Any other position takes as many digits as it needs to
+    // read back unchanged, so that saving a loaded document gives the same document again.
+    void Position(Twips value, QChar separator = DecimalSeparator()) {
         if (std::trunc(value) == value && std::fabs(value) < 1e7F) {
             Whole(static_cast<int>(value));
         } else {
-            Number(NumberTextSingle(value));
+            Number(ExactNumberTextSingle(value, separator), separator);
         }
     }
+    // The reader takes a cell's place by LeadNumber, which knows only the point: a half twip
+    // that a drag leaves written with a decimal comma would come back cut to the whole twip.
+    void CellPosition(Twips value) { Position(value, u'.'); }
     void Truth(bool value) { m_bytes += value ? "True\r\n" : "False\r\n"; }
 
     QByteArray Bytes() && { return std::move(m_bytes); }
@@ -161,8 +165,8 @@ void WriteElementRecord(DocumentText& out, const CircuitStore& store, int part) 
     const TextBox& label = store.Text2[part];
     out.Whole(part);
     out.Text(cell.Tag);
-    out.Position(cell.Top);
-    out.Position(cell.Left);
+    out.CellPosition(cell.Top);
+    out.CellPosition(cell.Left);
     out.Text(label.Text);
     out.Position(label.Top);
     out.Position(label.Left);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -202,6 +203,28 @@ private slots:
             const QString actual = kor::NumberTextSingle(x);
             if (actual != Reference(x)) {
                 QFAIL(qPrintable(u"%1: %2, expected %3"_s.arg(Describe(x), actual, Reference(x))));
+            }
+        }
+    }
+
+    // A position is written with its 7 digits where they carry it, else with the fewest further
+    // digits that do, and what is written reads back as the same single.
+    void exactSinglesReadBack() {
+        std::mt19937_64 random(20270101);
+        for (int i = 0; i < 100'000; ++i) {
+            const float x = RandomFloat(random, i % 3);
+            const QChar separator = i % 2 == 0 ? QLatin1Char('.') : QLatin1Char(',');
+            kor::SetDecimalSeparator(separator);
+            const auto readsBack = [x](const QString& text) {
+                const std::optional<double> read = kor::StrictNumber(text);
+                return read && static_cast<float>(*read) == x;
+            };
+            int digits = 7;
+            while (digits < 9 && !readsBack(Reference(static_cast<double>(x), digits))) ++digits;
+            const QString expected = Reference(static_cast<double>(x), digits);
+            const QString actual = kor::ExactNumberTextSingle(x, separator);
+            if (actual != expected || !readsBack(actual)) {
+                QFAIL(qPrintable(u"%1: %2, expected %3"_s.arg(Describe(x), actual, expected)));
             }
         }
     }
