@@ -89,7 +89,8 @@ private:
 QByteArray WriteDocument(const editor::Form1& form);
 
 // Parses and checks the whole document without touching any circuit. Fails on a document that
-// ends early, a field that does not convert, or more than kMaxElements elements.
+// ends early, a field that does not convert, or more than kMaxElements elements; blank lines
+// after the last element end the document.
 ReadResult ReadDocument(QByteArrayView bytes, const editor::PartCatalog& catalog);
 
 // Clears the circuit and re-creates element n as part n with row n. EditMode, ActivePart, the

@@ -1,6 +1,7 @@
 #include "documents/documentformat.h"
 
 #include "base/numbers.h"
+#include "editor/paramtable.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -34,6 +35,11 @@ public:
     explicit FieldReader(QString text) : m_text(std::move(text)), m_rest(m_text) {}
 
     bool AtEnd() const { return m_rest.isEmpty(); }
+    // Blank lines after the last element, as an editor's stray Enter leaves them.
+    bool OnlyBlankLinesLeft() const {
+        return std::all_of(m_rest.begin(), m_rest.end(),
+                           [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
+    }
     int Line() const { return m_line; }
     void SetEndReason(const QString& reason) { m_endReason = reason; }
     [[noreturn]] void Fail(const QString& reason) const { throw ReadFailure{m_line, reason}; }
@@ -78,9 +84,13 @@ public:
     Twips Position(const QString& what) { return Finite(Strict(what), what); }
     Twips Lead(const QString& what) { return Finite(LeadNumber(Next()), what); }
     Twips Finite(double value, const QString& what) const {
-        if (!(std::fabs(value) <= std::numeric_limits<Twips>::max())) {
-            Fail(what + u" слишком велико"_s);
-        }
+        constexpr Twips kLargest = std::numeric_limits<Twips>::max();
+        // Half a step past the largest single still rounds to it: the shortest text of the
+        // largest single ("3.4028235E+38") lies there.
+        const double limit = kLargest + std::ldexp(1.0, std::numeric_limits<Twips>::max_exponent -
+                                                            std::numeric_limits<Twips>::digits - 1);
+        if (!(std::fabs(value) < limit)) Fail(what + u" слишком велико"_s);
+        if (std::fabs(value) > kLargest) value = std::copysign(double{kLargest}, value);
         return static_cast<Twips>(value);
     }
     bool Truth() {
@@ -108,9 +118,11 @@ ParamBoxRecord ReadBox(FieldReader& in, bool lastShown, qint16& tableHeight) {
     box.Top = static_cast<Twips>(top);
     box.ParamTop = *paramTop;
     if (lastShown) {
-        const std::optional<qint16> height = WholeNumber(static_cast<double>(box.Top) + 300);
-        if (!height) in.Fail(u"таблица параметров выходит за пределы 32767"_s);
-        tableHeight = *height;
+        // One line below the last shown box, as far as the layout's cursor ever goes: a table
+        // saved full would otherwise claim a line past 16 bits.
+        const double height = std::min<double>(static_cast<double>(box.Top) + editor::kLineHeight,
+                                               editor::kLastLineTop);
+        tableHeight = *WholeNumber(height);
     }
     box.Left = in.Position(u"положение поля таблицы"_s);
     box.Visible = in.Truth();
@@ -144,7 +156,7 @@ CircuitDocument ReadElements(FieldReader& in, const editor::PartCatalog& catalog
     in.SetEndReason(u"документ обрывается внутри элемента"_s);
     KindLookup kinds(catalog);
     KindCounts kind;
-    while (!in.AtEnd()) {
+    while (!in.OnlyBlankLinesLeft()) {
         if (document.Elements.size() == kMaxElements) {
             throw ReadFailure{in.Line() + 1, u"в документе больше 200 элементов"_s};
         }

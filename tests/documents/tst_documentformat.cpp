@@ -170,6 +170,55 @@ private slots:
         QCOMPARE(loaded.store.Text2[1].Left, left);
     }
 
+    // A position read from a document is written so that it reads back as the same single: its
+    // seven digits where they carry it, else the fewest further digits that do. A cell's place
+    // is read by LeadNumber, which knows only the point, so it is written with the point.
+    void positionsReadBackUnchanged_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("box left past seven digits")
+            << u"."_s << 33 << QByteArray(" 1.0000002E+28 ") << QByteArray(" 1.0000002E+28 ");
+        QTest::newRow("the single seven digits make of it")
+            << u"."_s << 33 << QByteArray(" 9.9999994E+27 ") << QByteArray(" 9.999999E+27 ");
+        QTest::newRow("cell top of eight whole digits")
+            << u"."_s << 5 << QByteArray(" 12345678 ") << QByteArray(" 12345678 ");
+        QTest::newRow("label top above 2^24")
+            << u"."_s << 8 << QByteArray(" 16777217 ") << QByteArray(" 16777216 ");
+        QTest::newRow("label left, the largest single")
+            << u"."_s << 9 << QByteArray("-3.4028234E+38 ") << QByteArray("-3.4028235E+38 ");
+        QTest::newRow("label left, half a step past the largest single")
+            << u"."_s << 9 << QByteArray(" 3.40282356E+38 ") << QByteArray(" 3.4028235E+38 ");
+        QTest::newRow("cell left just above 1")
+            << u"."_s << 6 << QByteArray(" 1.0000001 ") << QByteArray(" 1.0000001 ");
+        QTest::newRow("a tenth") << u"."_s << 33 << QByteArray(" 0.1 ") << QByteArray(" .1 ");
+        QTest::newRow("seven digits carry it")
+            << u"."_s << 33 << QByteArray(" 1234.567 ") << QByteArray(" 1234.567 ");
+        QTest::newRow("the smallest single")
+            << u"."_s << 33 << QByteArray(" 1E-45 ") << QByteArray(" 1.401298E-45 ");
+        QTest::newRow("cell top, comma system")
+            << u","_s << 5 << QByteArray(" 1234.5 ") << QByteArray(" 1234.5 ");
+        QTest::newRow("cell left, comma system")
+            << u","_s << 6 << QByteArray("-.5 ") << QByteArray("-.5 ");
+        QTest::newRow("label top, comma system")
+            << u","_s << 8 << QByteArray(" 1234,5 ") << QByteArray(" 1234,5 ");
+        QTest::newRow("box left past seven digits, comma system")
+            << u","_s << 33 << QByteArray(" 1,0000002E+28 ") << QByteArray(" 1,0000002E+28 ");
+    }
+    void positionsReadBackUnchanged() {
+        QFETCH(QString, separator);
+        QFETCH(int, line);
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, written);
+        kor::SetDecimalSeparator(separator.at(0));
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[line - 1] = read;
+        const QByteArray saved = RoundTrip(lines.join("\r\n") + "\r\n");
+        QCOMPARE(Lines(saved).value(line - 1), written);
+        QCOMPARE(RoundTrip(saved), saved);
+    }
+
     void scrolledTableWritesTheUnscrolledTops() {
         test::EditorBench bench;
         for (int i = 0; i < 3; ++i) test::AddPart(bench, u"RR1"_s, 1600, 4800 + 800 * i);
@@ -522,6 +571,29 @@ private slots:
         QCOMPARE(form.store.ParamTop[1][kor::editor::Designation], recorded);
     }
 
+    // The table's height is a line below the last shown box, the value box of a resistor, but
+    // never past the 110th line at 32700: a table saved full loads again.
+    void tableHeightStopsAtTheLastLine_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("height");
+        QTest::newRow("the first line") << QByteArray(" 0 ") << 300;
+        QTest::newRow("above the table") << QByteArray("-300 ") << 0;
+        QTest::newRow("the 109th line") << QByteArray(" 32400 ") << 32700;
+        QTest::newRow("the 110th line") << QByteArray(" 32700 ") << 32700;
+        QTest::newRow("between lines, past the last") << QByteArray(" 32600 ") << 32700;
+        QTest::newRow("the top of 16 bits") << QByteArray(" 32767 ") << 32700;
+        QTest::newRow("the foot of 16 bits") << QByteArray("-32768 ") << -32468;
+    }
+    void tableHeightStopsAtTheLastLine() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, height);
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[2 + 8 + 4 * 9 + 1] = line;  // the Top of box 10, the unit of the shown parameter
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        QCOMPARE(form.store.TableHeight, height);
+    }
+
     void cellPositionThatIsNotANumberPutsTheCellAtZero() {
         QByteArray document = test::Fixture(u"resistor.kor"_s);
         document.replace("\r\n 1600 \r\n", "\r\nabc\r\n");
@@ -564,6 +636,8 @@ private slots:
         QTest::newRow("label left empty") << 9 << QByteArray("") << notANumber;
         QTest::newRow("label left beyond single precision")
             << 9 << QByteArray("1e39") << u"слишком велико"_s;
+        QTest::newRow("label left where single precision ends")
+            << 9 << QByteArray("-340282366920938463463374607431768211456") << u"слишком велико"_s;
         QTest::newRow("label visible in lower case") << 10 << QByteArray("true") << notTruth;
         QTest::newRow("label visible as a number") << 10 << QByteArray("-1") << notTruth;
         QTest::newRow("box top with letters") << 12 << QByteArray("top") << notANumber;
@@ -571,7 +645,6 @@ private slots:
             << 12 << QByteArray(" 32768 ") << u"от -32768 до 32767"_s;
         QTest::newRow("box top below 16 bits")
             << 12 << QByteArray("-32769 ") << u"от -32768 до 32767"_s;
-        QTest::newRow("table height past 16 bits") << 48 << QByteArray(" 32600 ") << u"32767"_s;
         QTest::newRow("box left with a foreign separator")
             << 13 << QByteArray(" 60,5 ") << notANumber;
         QTest::newRow("box visible empty") << 14 << QByteArray("") << notTruth;
@@ -612,6 +685,41 @@ private slots:
         QCOMPARE(form.store.PartCount, 200);
         QCOMPARE(form.store.PictureCount, 200);
         QCOMPARE(form.store.OwnRowOf(200), 200);
+    }
+
+    // Blank lines after the last element, as a stray Enter in a text editor leaves them, end the
+    // document; anything else there begins an element.
+    void blankLinesAfterTheLastElement_data() {
+        QTest::addColumn<int>("elements");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<int>("failingLine");  // 0: the document loads
+        const int end = 2 + 200 * 36;
+        QTest::newRow("one empty line") << 1 << QByteArray("\r\n") << 0;
+        QTest::newRow("blanks and empty lines") << 1 << QByteArray("   \r\n\r\n\n \r\n") << 0;
+        QTest::newRow("a lone CR") << 1 << QByteArray("\r") << 0;
+        QTest::newRow("200 elements, one empty line") << 200 << QByteArray("\r\n") << 0;
+        QTest::newRow("an empty line, then a text")
+            << 1 << QByteArray("\r\nUU1\r\n") << 2 + 36 + 3;
+        QTest::newRow("200 elements, then a text") << 200 << QByteArray(" 201 \r\n") << end + 1;
+        QTest::newRow("200 elements, an empty line, then a text")
+            << 200 << QByteArray("\r\n\r\nx\r\n") << end + 1;
+    }
+    void blankLinesAfterTheLastElement() {
+        QFETCH(int, elements);
+        QFETCH(QByteArray, tail);
+        QFETCH(int, failingLine);
+        QStringList lines = test::Header();
+        for (int i = 0; i < elements; ++i) lines += test::ElementLines(u"UU1"_s, u"1"_s, 7);
+        const QByteArray document = test::DocumentBytes(lines);
+        const auto read = ReadDocument(document + tail, Catalog());
+        if (failingLine != 0) {
+            QVERIFY(!read.Document);
+            QCOMPARE(read.Error.Line, failingLine);
+            return;
+        }
+        QVERIFY(read.Document);
+        QCOMPARE(read.Document->Elements.size(), std::size_t(elements));
+        QCOMPARE(RoundTrip(document + tail), RoundTrip(document));
     }
 
     // Applying replaces what was there: no part or row lands on an index in use.

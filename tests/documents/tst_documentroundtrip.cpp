@@ -1,5 +1,6 @@
 #include "documents/documentformat.h"
 #include "documents/documents.h"
+#include "editor/paramtable.h"
 
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
@@ -62,6 +63,9 @@ const std::vector<TypedText>& Texts() {
     return texts;
 }
 
+// The highest number a series counter holds.
+const TypedText kTopNumber = {u"32767"_s, u"32767"_s, 32767};
+
 // The kinds the palette shows.
 const std::array<QString, 11> kPaletteKinds = {u"ED"_s, u"JD"_s, u"RR"_s, u"UU"_s, u"UG"_s, u"US"_s,
                                                u"UX"_s, u"VD"_s, u"AD"_s, u"ZZ"_s, u"UN"_s};
@@ -71,16 +75,22 @@ int Series(const QString& tag) {
     return static_cast<int>(u"EJRLCVAWFUZO"_s.indexOf(tag.at(0))) + 1;
 }
 
-// A user at work on a new circuit, through the editor's handlers only, remembering what was
-// typed where. A plain user never leaves a part unplaced, deletes or clears, and types only
-// texts that come back as they are.
-class RandomUser {
+// Types into the labels and boxes of a circuit and remembers what was typed where.
+class Typist {
 public:
-    RandomUser(test::EditorBench& bench, quint32 seed, bool plain)
-        : m_bench(bench), m_random(seed), m_plain(plain) {}
+    explicit Typist(test::EditorBench& bench) : m_bench(bench) {}
 
-    void Work(int steps) {
-        for (int i = 0; i < steps; ++i) Step();
+    void TypeLabel(int part, const TypedText* text) {
+        test::TypeLabel(m_bench, part, text->typed);
+        m_labels[part] = text;
+    }
+    void TypeBox(int row, int n, const TypedText* text) {
+        test::TypeBox(m_bench, row, n, text->typed);
+        m_boxes[{row, n}] = text;
+    }
+    void Forget() {
+        m_boxes.clear();
+        m_labels.clear();
     }
 
     // The text a box or a label should show after loading, when one was typed into it.
@@ -92,6 +102,25 @@ public:
         const auto it = m_labels.find(part);
         return it == m_labels.end() ? std::nullopt : std::optional(it->second);
     }
+
+private:
+    test::EditorBench& m_bench;
+    std::map<std::pair<int, int>, const TypedText*> m_boxes;
+    std::map<int, const TypedText*> m_labels;
+};
+
+// A user at work on a new circuit, through the editor's handlers only. A plain user never leaves
+// a part unplaced, deletes or clears, and types only texts that come back as they are.
+class RandomUser {
+public:
+    RandomUser(test::EditorBench& bench, quint32 seed, bool plain)
+        : m_bench(bench), m_typist(bench), m_random(seed), m_plain(plain) {}
+
+    void Work(int steps) {
+        for (int i = 0; i < steps; ++i) Step();
+    }
+
+    const Typist& Typed() const { return m_typist; }
 
 private:
     int Below(int bound) { return static_cast<int>(m_random.bounded(bound)); }
@@ -127,13 +156,16 @@ private:
         return live.empty() ? 0 : live[Below(static_cast<int>(live.size()))];
     }
 
+    // Off the grid, a drag leaves a cell on whole or half twips: it moves half the way.
+    kor::Twips OffGrid(int from, int span) { return from + Below(2 * span) / 2.0F; }
+
     // Selected, dragged on or off the grid, and dropped or left where it is.
     void Move() {
         const int part = AnyLivePart();
         if (part == 0) return;
         const bool onGrid = Chance(50);
-        const kor::Twips top = onGrid ? GridTop() : static_cast<kor::Twips>(Below(9000));
-        const kor::Twips left = onGrid ? GridLeft() : static_cast<kor::Twips>(4000 + Below(13000));
+        const kor::Twips top = onGrid ? GridTop() : OffGrid(0, 9000);
+        const kor::Twips left = onGrid ? GridLeft() : OffGrid(4000, 13000);
         test::MoveUndropped(m_bench, part, top, left);
         if (Chance(70)) m_bench.Click(part);
     }
@@ -149,8 +181,7 @@ private:
 
     void Clear() {
         editor::ClearCircuit(m_bench.Store());
-        m_boxes.clear();
-        m_labels.clear();
+        m_typist.Forget();
     }
 
     void Scroll() {
@@ -183,21 +214,17 @@ private:
         });
         const TypedText* text = AnyText();
         if (!labels.empty() && (boxes.empty() || Chance(25))) {
-            const int part = labels[Below(static_cast<int>(labels.size()))];
-            test::TypeLabel(m_bench, part, text->typed);
-            m_labels[part] = text;
+            m_typist.TypeLabel(labels[Below(static_cast<int>(labels.size()))], text);
         } else if (!boxes.empty()) {
             const auto [row, n] = boxes[Below(static_cast<int>(boxes.size()))];
-            test::TypeBox(m_bench, row, n, text->typed);
-            m_boxes[{row, n}] = text;
+            m_typist.TypeBox(row, n, text);
         }
     }
 
     test::EditorBench& m_bench;
+    Typist m_typist;
     QRandomGenerator m_random;
     bool m_plain;
-    std::map<std::pair<int, int>, const TypedText*> m_boxes;
-    std::map<int, const TypedText*> m_labels;
 };
 
 // The part that owns a row, 0 for none.
@@ -232,8 +259,7 @@ class TestDocumentRoundTrip : public QObject {
     };
 
     // Element n of the loaded circuit is the n-th present row of the saved one, with its part.
-    static Comparison CompareLoaded(const Form1& saved, const Form1& loaded,
-                                    const RandomUser& user) {
+    static Comparison CompareLoaded(const Form1& saved, const Form1& loaded, const Typist& user) {
         const editor::CircuitStore& before = saved.store;
         const editor::CircuitStore& after = loaded.store;
         bool same = true;
@@ -279,7 +305,8 @@ class TestDocumentRoundTrip : public QObject {
                              double(back.Top));
                     return {};
                 }
-                if (k == shownBoxes) tableHeight = top + 300;
+                // No line below the table's 110th, at 32700.
+                if (k == shownBoxes) tableHeight = std::min<kor::Twips>(top + 300, 32700);
             }
         }
         if (after.PartCount != n || after.PictureCount != n || after.TableHeight != tableHeight) {
@@ -294,6 +321,41 @@ class TestDocumentRoundTrip : public QObject {
             }
         }
         return {true, same};
+    }
+
+    // The property of every circuit the editor makes: it saves and loads with no message and
+    // shows what was typed; saving what was loaded gives the same document from then on, and
+    // from the first save when nothing was renumbered and every text comes back as typed.
+    void SavedLoadsBackAndSavesTheSame(Form1& circuit, const Typist& user, bool plain) {
+        Form1 loaded;
+        test::ReadyForm(loaded);
+        QVERIFY(SaveAndLoad(circuit, loaded, u"first.kor"_s));
+        const Comparison comparison = CompareLoaded(circuit, loaded, user);
+        QVERIFY(comparison.matches);
+        QVERIFY(!plain || comparison.asWritten);
+        Form1 again;
+        test::ReadyForm(again);
+        QVERIFY(SaveAndLoad(loaded, again, u"second.kor"_s));
+        Form1 last;
+        test::ReadyForm(last);
+        QVERIFY(SaveAndLoad(again, last, u"third.kor"_s));
+
+        QCOMPARE(Saved(u"third.kor"_s), Saved(u"second.kor"_s));
+        if (comparison.asWritten) QCOMPARE(Saved(u"second.kor"_s), Saved(u"first.kor"_s));
+    }
+
+    // Placed one after the other, row after row of the field.
+    static int AddNext(test::EditorBench& bench, const QString& tag) {
+        const int i = bench.Store().PictureCount;
+        return test::AddPart(bench, tag, 800.0F * ((i / 18) % 13), 4000.0F + 800.0F * (i % 18));
+    }
+
+    // A further part of the tag, picked and placed, is refused with a message that says why.
+    static bool Refused(test::EditorBench& bench, const QString& tag, const QString& why) {
+        bench.prompter.told.clear();
+        if (const int part = test::Carry(bench, tag, 8000, 4000)) bench.Click(part);
+        const QStringList told = std::exchange(bench.prompter.told, {});
+        return told.size() == 1 && told.front().contains(why);
     }
 
 private slots:
@@ -322,22 +384,60 @@ private slots:
         test::EditorBench bench;
         RandomUser user(bench, seed, plain);
         user.Work(steps);
+        SavedLoadsBackAndSavesTheSame(bench.form, user.Typed(), plain);
+    }
 
-        Form1 loaded;
-        test::ReadyForm(loaded);
-        QVERIFY(SaveAndLoad(bench.form, loaded, u"first.kor"_s));
-        const Comparison comparison = CompareLoaded(bench.form, loaded, user);
-        QVERIFY(comparison.matches);
-        QVERIFY(!plain || comparison.asWritten);
-        Form1 again;
-        test::ReadyForm(again);
-        QVERIFY(SaveAndLoad(loaded, again, u"second.kor"_s));
-        Form1 last;
-        test::ReadyForm(last);
-        QVERIFY(SaveAndLoad(again, last, u"third.kor"_s));
+    // The largest circuits the editor makes: a table of 110 lines, completed after a load of 108
+    // as a user would, all 200 rows, and number labels with their series at the top of 16 bits.
+    void circuitsAtTheLimits_data() {
+        QTest::addColumn<bool>("fullTable");
+        QTest::addColumn<bool>("everyRow");
+        QTest::addColumn<bool>("topLabels");
+        QTest::newRow("110 lines") << true << false << false;
+        QTest::newRow("200 rows") << false << true << false;
+        QTest::newRow("labels at 32767") << false << false << true;
+        QTest::newRow("all at once") << true << true << true;
+    }
+    void circuitsAtTheLimits() {
+        QFETCH(bool, fullTable);
+        QFETCH(bool, everyRow);
+        QFETCH(bool, topLabels);
+        test::EditorBench bench;
+        Typist typist(bench);
+        if (topLabels) {
+            // Resistors stay free to fill the table.
+            for (const QString& tag : {u"ED1"_s, u"JD1"_s, u"VD1"_s, u"AD1"_s}) {
+                typist.TypeLabel(AddNext(bench, tag), &kTopNumber);
+            }
+        }
+        if (fullTable) {
+            while (editor::TableLines(bench.Store()) < 108) AddNext(bench, u"RR1"_s);
+            // Loading changes no row or part number here, so what was typed stays where it was.
+            QVERIFY(SaveAndLoad(bench.form, bench.form, u"108 lines.kor"_s));
+            AddNext(bench, u"RR1"_s);
+            AddNext(bench, u"RR1"_s);
+            QCOMPARE(editor::TableLines(bench.Store()), 110);
+        }
+        if (everyRow) {
+            while (bench.Store().PartCount < 200) AddNext(bench, u"ZZ1"_s);
+        }
+        QCOMPARE(bench.prompter.told, QStringList());
+        // Truly at the limits: the next part would not fit, and the rows are the first to say so.
+        if (everyRow) {
+            QVERIFY(Refused(bench, u"ZZ1"_s, u"200 строк"_s));
+        } else if (fullTable) {
+            QVERIFY(Refused(bench, u"RR1"_s, u"110 строк"_s));
+        }
 
-        QCOMPARE(Saved(u"third.kor"_s), Saved(u"second.kor"_s));
-        if (comparison.asWritten) QCOMPARE(Saved(u"second.kor"_s), Saved(u"first.kor"_s));
+        SavedLoadsBackAndSavesTheSame(bench.form, typist, true);
+
+        test::EditorBench reloaded;
+        test::ScriptedPrompter prompter;
+        QVERIFY(kor::documents::LoadDocument(reloaded.form, prompter, m_dir->path(),
+                                             u"first.kor"_s));
+        // The last element is a resistor on the 110th line; ground rows make no line.
+        if (fullTable && !everyRow) QCOMPARE(reloaded.Store().TableHeight, 32700);
+        if (topLabels) QVERIFY(Refused(reloaded, u"VD1"_s, u"32767"_s));
     }
 };
 
