@@ -1,5 +1,6 @@
 #include "calc/calculate.h"
 
+#include "../editor/editorbench.h"
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
 
@@ -164,6 +165,54 @@ private slots:
         QCOMPARE(form.store.EditMode, qint16(editor::ModeCalculated));
         QCOMPARE(form.store.Box(meter, editor::ValueBox(1)).Text, u"7"_s);
         QCOMPARE(form.store.Box(meter, editor::UnitBox(1)).Text, u"кВ"_s);
+    }
+
+    // Nothing placed, or everything removed by "New": the no-ground message alone, whatever the
+    // editor was doing, and no pole row left from an earlier calculation. The steps run after
+    // the divider, when `divider` is set, was calculated: "RR1" picks and carries a resistor,
+    // "+RR1" places one, "select N" selects part N, "clear" is "New".
+    void emptyCircuit_data() {
+        QTest::addColumn<bool>("divider");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<qint16>("modeBefore");
+        QTest::newRow("fresh window") << false << u""_s << qint16(editor::ModeIdle);
+        QTest::newRow("fresh window, part carried") << false << u"RR1"_s << qint16(editor::ModeCarry);
+        QTest::newRow("New") << true << u"clear"_s << qint16(editor::ModeCalculated);
+        QTest::newRow("New while carrying")
+            << true << u"RR1,clear"_s << qint16(editor::ModeCarry);
+        QTest::newRow("carrying after New")
+            << true << u"clear,RR1"_s << qint16(editor::ModeCarry);
+        QTest::newRow("New with a part selected")
+            << true << u"+RR1,select 1,clear"_s << qint16(editor::ModeSelected);
+    }
+    void emptyCircuit() {
+        QFETCH(bool, divider);
+        QFETCH(QString, steps);
+        QFETCH(qint16, modeBefore);
+        kor::test::EditorBench bench;
+        editor::CircuitStore& store = bench.Store();
+        if (divider) {
+            kor::test::CircuitBuilder(bench.form).PlaceAll(kDivider);
+            kor::calc::Calculate(bench.form, bench.prompter);
+            QCOMPARE(MeterTexts(bench.form), QStringList{u"667 мВ"_s});
+        }
+        bench.Run(kor::test::Steps(steps));
+        QCOMPARE(store.PartCount, qint16(0));
+        QCOMPARE(store.EditMode, modeBefore);
+        const qint16 parts = store.PictureCount;
+        const qint16 active = store.ActivePart;
+
+        kor::test::ScriptedPrompter prompter;
+        kor::calc::Calculate(bench.form, prompter);
+        QCOMPARE(prompter.told, QStringList{kNoGround});
+        QCOMPARE(prompter.asked, QStringList());
+        QCOMPARE(store.EditMode, qint16(editor::ModeCalculated));
+        for (const editor::PoleListRow& row : bench.form.PoleList) {
+            QCOMPARE(row, editor::PoleListRow{});
+        }
+        QCOMPARE(store.PartCount, qint16(0));
+        QCOMPARE(store.PictureCount, parts);
+        QCOMPARE(store.ActivePart, active);
     }
 
     void outsideDcModeNumbersOnly() {
