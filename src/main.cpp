@@ -6,8 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korwerk"));
-    kor::shell::InstallQtTranslation(QLocale::system());
-    kor::shell::UseDecimalSeparatorOf(QLocale::system());
+    kor::shell::FollowSystemLocale();
 
     kor::shell::App app;
     app.Start();

@@ -1,5 +1,6 @@
 #include "calc/calculate.h"
 
+#include "../editor/editorbench.h"
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
 
@@ -41,6 +42,7 @@ class TestCalculate : public QObject {
 
 private slots:
     void init() { kor::SetDecimalSeparator(u'.'); }
+    void cleanup() { kor::SetDecimalSeparator(u'.'); }
 
     // Expected texts from the nodal equations solved by hand; a meter shows its PlusPole's
     // potential minus the other pole's, rounded down before the sign is turned.
@@ -97,6 +99,41 @@ private slots:
         kor::calc::Calculate(form, prompter);
         QCOMPARE(MeterTexts(form), texts);
         QCOMPARE(form.store.EditMode, qint16(editor::ModeCalculated));
+    }
+
+    // On a desktop with the decimal comma, parameter texts are still read with the point, a
+    // comma or a unit ending the number, while readings are written with the comma.
+    // J into node 1, R and the voltmeter's 100 megaohm from node 1 to ground: J / (1/R + 1e-8).
+    void commaDesktop_data() {
+        QTest::addColumn<QString>("j");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("meter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("point in J") << u"1.5"_s << u"2"_s << u"VD1"_s << u"3 В"_s;
+        QTest::newRow("comma in J ends it") << u"1,5"_s << u"2"_s << u"VD1"_s << u"2 В"_s;
+        QTest::newRow("comma in R ends it") << u"0.3"_s << u"2,5"_s << u"VD1"_s << u"600 мВ"_s;
+        QTest::newRow("unit after R") << u"0.015"_s << u"100 Ом"_s << u"VD1"_s << u"1,5 В"_s;
+        QTest::newRow("prefix after R") << u"0.5"_s << u"1k"_s << u"VD1"_s << u"500 мВ"_s;
+        QTest::newRow("two decimals") << u"0.00125"_s << u"1000"_s << u"VD1"_s << u"1,25 В"_s;
+        QTest::newRow("two decimals, negative")
+            << u"0.00125"_s << u"1000"_s << u"VD3"_s << u"-1,25 В"_s;
+        QTest::newRow("one decimal") << u"0.0000125"_s << u"1000"_s << u"VD1"_s << u"12,5 мВ"_s;
+    }
+    void commaDesktop() {
+        QFETCH(QString, j);
+        QFETCH(QString, r);
+        QFETCH(QString, meter);
+        QFETCH(QString, text);
+        kor::SetDecimalSeparator(u',');
+        Form1 form;
+        kor::test::Build(form, u"ZZ2 0 0 | JD2 1 0 | US3 2 0 | RR2 3 0 | ZZ4 4 0 | "_s + meter +
+                                   u" 2 1 | ZZ1 2 2"_s);
+        form.store.Box(2, editor::ValueBox(1)).Text = j;
+        form.store.Box(4, editor::ValueBox(1)).Text = r;
+        kor::test::ScriptedPrompter prompter;
+        kor::calc::Calculate(form, prompter);
+        QCOMPARE(prompter.told, QStringList());
+        QCOMPARE(MeterTexts(form), QStringList{text});
     }
 
     // Every refusal tells one message, leaves EditMode at 3 and writes no reading: the
@@ -164,6 +201,53 @@ private slots:
         QCOMPARE(form.store.EditMode, qint16(editor::ModeCalculated));
         QCOMPARE(form.store.Box(meter, editor::ValueBox(1)).Text, u"7"_s);
         QCOMPARE(form.store.Box(meter, editor::UnitBox(1)).Text, u"кВ"_s);
+    }
+
+    // Nothing placed, or everything removed by "New": the no-ground message alone, whatever the
+    // editor was doing, and no pole row left from an earlier calculation. The steps run after
+    // the divider, when `divider` is set, was calculated: "RR1" picks and carries a resistor,
+    // "+RR1" places one, "select N" selects part N, "clear" is "New".
+    void emptyCircuit_data() {
+        QTest::addColumn<bool>("divider");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<qint16>("modeBefore");
+        QTest::newRow("fresh window") << false << u""_s << qint16(editor::ModeIdle);
+        QTest::newRow("fresh window, part carried")
+            << false << u"RR1"_s << qint16(editor::ModeCarry);
+        QTest::newRow("New") << true << u"clear"_s << qint16(editor::ModeCalculated);
+        QTest::newRow("New while carrying") << true << u"RR1,clear"_s << qint16(editor::ModeCarry);
+        QTest::newRow("carrying after New") << true << u"clear,RR1"_s << qint16(editor::ModeCarry);
+        QTest::newRow("New with a part selected")
+            << true << u"+RR1,select 1,clear"_s << qint16(editor::ModeSelected);
+    }
+    void emptyCircuit() {
+        QFETCH(bool, divider);
+        QFETCH(QString, steps);
+        QFETCH(qint16, modeBefore);
+        kor::test::EditorBench bench;
+        editor::CircuitStore& store = bench.Store();
+        if (divider) {
+            kor::test::CircuitBuilder(bench.form).PlaceAll(kDivider);
+            kor::calc::Calculate(bench.form, bench.prompter);
+            QCOMPARE(MeterTexts(bench.form), QStringList{u"667 мВ"_s});
+        }
+        bench.Run(kor::test::Steps(steps));
+        QCOMPARE(store.PartCount, qint16(0));
+        QCOMPARE(store.EditMode, modeBefore);
+        const qint16 parts = store.PictureCount;
+        const qint16 active = store.ActivePart;
+
+        kor::test::ScriptedPrompter prompter;
+        kor::calc::Calculate(bench.form, prompter);
+        QCOMPARE(prompter.told, QStringList{kNoGround});
+        QCOMPARE(prompter.asked, QStringList());
+        QCOMPARE(store.EditMode, qint16(editor::ModeCalculated));
+        for (const editor::PoleListRow& row : bench.form.PoleList) {
+            QCOMPARE(row, editor::PoleListRow{});
+        }
+        QCOMPARE(store.PartCount, qint16(0));
+        QCOMPARE(store.PictureCount, parts);
+        QCOMPARE(store.ActivePart, active);
     }
 
     void outsideDcModeNumbersOnly() {

@@ -42,6 +42,28 @@ const kor::editor::PartCatalog& Catalog() {
     return catalog;
 }
 
+// What line n of the resistor document sets: the cell's, the label's or the designation box's
+// Top or Left.
+float PositionOfLine(const Form1& form, int line) {
+    const kor::editor::CircuitStore& store = form.store;
+    const kor::TextBox& box = store.Box(1, kor::editor::Designation);
+    switch (line) {
+        case 5:
+            return store.Picture2[1].Top;
+        case 6:
+            return store.Picture2[1].Left;
+        case 8:
+            return store.Text2[1].Top;
+        case 9:
+            return store.Text2[1].Left;
+        case 20:
+            return box.Top;
+        case 21:
+            return box.Left;
+    }
+    qFatal("no position on line %d", line);
+}
+
 QByteArray RoundTrip(const QByteArray& bytes) {
     Form1 form;
     test::ReadyForm(form);
@@ -78,6 +100,7 @@ class TestDocumentFormat : public QObject {
 
 private slots:
     void init() { kor::SetDecimalSeparator(u'.'); }
+    void cleanup() { kor::SetDecimalSeparator(u'.'); }
 
     void writesTheResistorDocumentByteForByte() {
         test::EditorBench bench;
@@ -622,6 +645,48 @@ private slots:
         QVERIFY(!read.Document);
         QCOMPARE(read.Error.Line, kept + 1);
         QVERIFY2(read.Error.Reason.contains(reason), qPrintable(read.Error.Reason));
+    }
+
+    // On a desktop with the decimal comma, label and box positions take the comma and refuse the
+    // point, while cell positions take the point and end at the comma.
+    void positionsOnACommaDesktop_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<float>("position");
+        QTest::newRow("cell top, point") << 5 << QByteArray(" 1.5 ") << true << 1.5f;
+        QTest::newRow("cell top, comma") << 5 << QByteArray(" 1,5 ") << true << 1.0f;
+        QTest::newRow("cell left, point") << 6 << QByteArray(" 1.5 ") << true << 1.5f;
+        QTest::newRow("cell left, comma") << 6 << QByteArray(" 1,5 ") << true << 1.0f;
+        QTest::newRow("label top, comma") << 8 << QByteArray(" 1,5 ") << true << 1.5f;
+        QTest::newRow("label left, comma") << 9 << QByteArray(" 1,5 ") << true << 1.5f;
+        QTest::newRow("box top, comma") << 20 << QByteArray(" 1,5 ") << true << 1.5f;
+        QTest::newRow("box left, comma") << 21 << QByteArray("-,5 ") << true << -0.5f;
+        QTest::newRow("label top, point") << 8 << QByteArray(" 1.5 ") << false << 0.0f;
+        QTest::newRow("label left, point") << 9 << QByteArray(" 1.5 ") << false << 0.0f;
+        QTest::newRow("box top, point") << 20 << QByteArray(" 1.5 ") << false << 0.0f;
+        QTest::newRow("box left, point") << 21 << QByteArray("-.5 ") << false << 0.0f;
+    }
+    void positionsOnACommaDesktop() {
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        QFETCH(float, position);
+        kor::SetDecimalSeparator(u',');
+        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+        lines[line - 1] = text;
+        const QByteArray document = lines.join("\r\n") + "\r\n";
+        if (!accepted) {
+            const auto read = ReadDocument(document, Catalog());
+            QVERIFY(!read.Document);
+            QCOMPARE(read.Error.Line, line);
+            QVERIFY2(read.Error.Reason.contains(u"не является числом"_s),
+                     qPrintable(read.Error.Reason));
+            return;
+        }
+        Form1 form;
+        QVERIFY(Load(test::ReadyForm(form), document));
+        QCOMPARE(PositionOfLine(form, line), position);
     }
 
     void fieldThatDoesNotConvertIsRefused_data() {

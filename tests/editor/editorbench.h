@@ -54,13 +54,15 @@ struct EditorBench {
     }
 
     // "RR1" picks, "+RR1" picks and places, "place" places the carried part, "delete N" selects
-    // part N and presses Delete, "clear" clears the circuit.
+    // part N and presses Delete, "select N" clicks part N, "clear" clears the circuit.
     void Run(const QStringList& steps) {
         for (const QString& step : steps) {
             if (step == QLatin1String("place")) {
                 Click(form.store.ActivePart);
             } else if (step == QLatin1String("clear")) {
                 editor::ClearCircuit(form.store);
+            } else if (step.startsWith(QLatin1String("select "))) {
+                Click(step.mid(7).toInt());
             } else if (step.startsWith(QLatin1String("delete "))) {
                 Delete(step.mid(7).toInt());
             } else if (step.startsWith(QLatin1Char('+'))) {

@@ -24,4 +24,10 @@ void UseDecimalSeparatorOf(const QLocale& locale) {
     if (!separator.isEmpty()) SetDecimalSeparator(separator.at(0));
 }
 
+void FollowSystemLocale() {
+    const QLocale system = QLocale::system();
+    InstallQtTranslation(system);
+    UseDecimalSeparatorOf(system);
+}
+
 }  // namespace kor::shell

@@ -13,4 +13,8 @@ QTranslator* InstallQtTranslation(const QLocale& locale);
 // Numbers the program writes use the locale's decimal separator.
 void UseDecimalSeparatorOf(const QLocale& locale);
 
+// Both of the above for the desktop's locale, on Linux the one that LC_ALL, LANG and the like
+// name; the program does this once at start.
+void FollowSystemLocale();
+
 }  // namespace kor::shell

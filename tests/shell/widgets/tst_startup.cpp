@@ -11,6 +11,8 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { kor::SetDecimalSeparator(u'.'); }
+
     void standardButtonsSpeakRussianOnARussianDesktop() {
         QTranslator* translator = kor::shell::InstallQtTranslation(QLocale(QLocale::Russian, QLocale::Russia));
         QVERIFY(translator);
@@ -32,6 +34,16 @@ private slots:
         kor::shell::UseDecimalSeparatorOf(locale);
         QCOMPARE(kor::NumberText(0.5), expected);
         kor::SetDecimalSeparator(QLatin1Char('.'));
+    }
+
+    // The start-up of main() on the desktop that ctest gives: C, and Russian for
+    // tst_startup_russian. Last, since it may install a translation.
+    void separatorComesFromTheDesktop() {
+        const bool russian = qEnvironmentVariable("LC_ALL").startsWith(u"ru_RU"_s);
+        kor::shell::FollowSystemLocale();
+        QCOMPARE(kor::NumberText(-0.25), russian ? u"-0,25"_s : u"-0.25"_s);
+        QCOMPARE(kor::StrictNumber(u" 1,5 "_s), russian ? std::optional(1.5) : std::nullopt);
+        QCOMPARE(kor::LeadNumber(u"1,5"_s), 1.0);
     }
 };
 
