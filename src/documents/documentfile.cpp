@@ -1,5 +1,7 @@
 #include "documents/documentfile.h"
 
+#include "documents/fileerrors.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,23 +14,50 @@ namespace {
 
 FileContents Failed(const QString& reason) { return {{}, reason}; }
 
-// Qt names a failure in its own words, in the language of its translation, and sometimes not at
-// all: closing a file forgets why its last write failed. The reason is therefore read from what
-// the file system shows after the failure; Qt's text is only the last resort.
-QString WriteFailureReason(const QString& path, const QFileDevice& file, qint64 size) {
-    const QFileInfo info(path);
+// stat() fails alike for a missing file and for one behind a folder the user may not enter; the
+// nearest folder that can be seen tells the two apart.
+bool BehindClosedFolder(const QFileInfo& info) {
+    QFileInfo folder(info.absolutePath());
+    while (!folder.isDir() && !folder.isRoot()) folder.setFile(folder.absolutePath());
+    return folder.isDir() && !folder.isExecutable();
+}
+
+// What the name and its folder show, before any error number: a missing folder gives ENOENT
+// like a /proc folder does, and an empty name or a folder gives Qt's own text.
+std::optional<QString> PlaceReason(const QFileInfo& info) {
     if (info.fileName().isEmpty()) return u"не задано имя файла"_s;
     if (info.isDir()) return u"под этим именем находится папка"_s;
+    if (BehindClosedFolder(info)) return u"нет доступа к папке"_s;
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir()) return u"папка не существует"_s;
+    // proc, sysfs, devpts have no room at all and refuse new files each in its own way (ENOENT,
+    // EPERM, EACCES), none of which names the cause.
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.bytesTotal() == 0) {
+        return u"эта папка не принимает документы"_s;
+    }
+    return std::nullopt;
+}
+
+// Qt's own texts carry no cause ("Existing file … is not writable"): what the file system shows
+// now names it. Protections come before room, since Qt refuses a protected file before it writes.
+QString ShownReason(const QFileInfo& info, qint64 size) {
+    const QFileInfo folder(info.absolutePath());
     const QStorageInfo storage(folder.absoluteFilePath());
     if (storage.isValid() && storage.isReadOnly()) return u"носитель защищён от записи"_s;
-    if (storage.isValid() && storage.bytesAvailable() < size) {
-        return u"на диске не хватает места"_s;
-    }
     if (info.exists() && !info.isWritable()) return u"файл защищён от записи"_s;
     if (!folder.isWritable()) return u"нет прав на запись в эту папку"_s;
-    return u"запись не удалась (%1)"_s.arg(file.errorString());
+    if (storage.isValid() && storage.bytesAvailable() < size) return u"на диске не хватает места"_s;
+    return u"причина неизвестна"_s;
+}
+
+QString WriteFailureReason(const QString& path, const QFileDevice& file, qint64 size) {
+    const QFileInfo info(path);
+    if (std::optional<QString> reason = PlaceReason(info)) return *reason;
+    if (const std::optional<int> code = SystemErrorOf(file.errorString())) {
+        return WriteErrorReason(*code);
+    }
+    return ShownReason(info, size);
 }
 
 }  // namespace

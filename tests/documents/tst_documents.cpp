@@ -4,6 +4,7 @@
 
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
+#include "russiantext.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,15 @@ private slots:
         QTest::newRow("name is a folder") << QString() << u"sub"_s << u"папка"_s;
         QTest::newRow("empty name") << QString() << QString() << u"не задано имя файла"_s;
         QTest::newRow("folder missing") << u"nowhere"_s << u"a.kor"_s << u"папка не существует"_s;
+        // A file system counts a name's bytes (255 at most), not its letters; the failure may come
+        // only when the written file takes its name.
+        const QString tooLong = u"слишком длинное имя файла"_s;
+        QTest::newRow("300 Latin letters")
+            << QString() << QString(296, u'a') + u".kor"_s << tooLong;
+        QTest::newRow("300 Cyrillic letters")
+            << QString() << QString(296, u'ж') + u".kor"_s << tooLong;
+        QTest::newRow("150 Cyrillic letters, 300 bytes")
+            << QString() << QString(146, u'ж') + u".kor"_s << tooLong;
     }
     void failedSaveKeepsWhatWasThere() {
         QFETCH(QString, folder);
@@ -135,6 +145,7 @@ private slots:
         QCOMPARE(prompter.told.size(), 1);
         QVERIFY2(prompter.told[0].contains(base + u"/"_s + name), qPrintable(prompter.told[0]));
         QVERIFY2(prompter.told[0].contains(reason), qPrintable(prompter.told[0]));
+        QVERIFY2(test::IsRussian(test::ReasonOf(prompter.told[0])), qPrintable(prompter.told[0]));
         QCOMPARE(form.Caption, u"KOR1_01_DC"_s);
         QCOMPARE(WriteDocument(form), circuit);
         QCOMPARE(test::Listing(Folder()), before);

@@ -1,25 +1,14 @@
 #include "documents/fileerrors.h"
 
-#include <QTest>
+#include "russiantext.h"
 
-#include <algorithm>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using kor::documents::ReadErrorReason;
 using kor::documents::SystemErrorOf;
 using kor::documents::WriteErrorReason;
-
-namespace {
-
-// Russian only: a Latin letter means some of Qt's or the C library's words came through, or a
-// Latin look-alike was typed among the Cyrillic ones.
-bool IsRussian(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return !c.isLetter() || c.script() == QChar::Script_Cyrillic;
-    });
-}
-
-}  // namespace
+using kor::test::IsRussian;
 
 class TestFileErrors : public QObject {
     Q_OBJECT
