@@ -60,23 +60,27 @@ QString WriteFailureReason(const QString& path, const QFileDevice& file, qint64 
     return ShownReason(info, size);
 }
 
+// `what` failed; the cause follows when the system gave one.
+FileContents ReadFailed(const QString& what, const QFileDevice& file) {
+    const std::optional<int> code = SystemErrorOf(file.errorString());
+    return Failed(code ? u"%1 (%2)"_s.arg(what, ReadErrorReason(*code)) : what);
+}
+
 }  // namespace
 
 FileContents ReadDocumentFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) return Failed(u"файл не найден"_s);
+    if (!info.exists()) {
+        return Failed(BehindClosedFolder(info) ? u"нет доступа к папке"_s : u"файл не найден"_s);
+    }
     if (info.isDir()) return Failed(u"это папка, а не файл"_s);
     // A device or a pipe might never end.
     if (!info.isFile()) return Failed(u"это не обычный файл"_s);
     if (info.size() > kMaxDocumentBytes) return Failed(u"файл слишком велик для документа"_s);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Failed(u"файл не открывается (%1)"_s.arg(file.errorString()));
-    }
+    if (!file.open(QIODevice::ReadOnly)) return ReadFailed(u"файл не открывается"_s, file);
     QByteArray bytes = file.read(kMaxDocumentBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return Failed(u"ошибка чтения (%1)"_s.arg(file.errorString()));
-    }
+    if (file.error() != QFileDevice::NoError) return ReadFailed(u"ошибка чтения"_s, file);
     if (bytes.size() > kMaxDocumentBytes) return Failed(u"файл слишком велик для документа"_s);
     return {std::move(bytes), std::nullopt};
 }

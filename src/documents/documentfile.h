@@ -12,8 +12,8 @@ inline constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
 
 struct FileContents {
     QByteArray Bytes;
-    std::optional<QString> Error;  // Russian reason: missing, a folder, not a plain file, too
-                                   // large, unreadable
+    std::optional<QString> Error;  // Russian reason: missing, behind a closed folder, a folder,
+                                   // not a plain file, too large, unreadable and why
 };
 
 FileContents ReadDocumentFile(const QString& path);

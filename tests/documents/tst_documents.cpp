@@ -5,9 +5,11 @@
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
 #include "russiantext.h"
+#include "scratchvolume.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -254,6 +256,45 @@ private slots:
         QCOMPARE(test::IsCleared(form.store), cleared);
         QCOMPARE(WriteDocument(form), before);
         QCOMPARE(form.Caption, u"last.kor"_s);
+    }
+
+    // The rights are tried as an ordinary user, since root reads anything.
+    void unreadableDocumentSaysWhy_data() {
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("document without the right to read")
+            << u"sub/doc.kor"_s << u"файл не открывается (нет прав на чтение файла)"_s;
+        // Its folder hides whether the document is there at all.
+        QTest::newRow("folder that cannot be entered") << u"sub"_s << u"нет доступа к папке"_s;
+    }
+    void unreadableDocumentSaysWhy() {
+        QFETCH(QString, locked);
+        QFETCH(QString, reason);
+        QVERIFY(
+            QFile::setPermissions(Folder(), QFile::permissions(Folder()) | QFileDevice::ExeOther));
+        QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
+        test::WriteFile(In(u"sub/doc.kor"_s), test::Fixture(u"resistor.kor"_s));
+        QVERIFY(
+            QFile::setPermissions(In(u"sub"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(In(locked), QFileDevice::WriteOwner));
+        auto restore = qScopeGuard([&] {
+            QFile::setPermissions(In(locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        });
+        test::EditorBench bench;
+        test::AddPart(bench, u"ED1"_s, 800, 4000);
+        const QByteArray before = WriteDocument(bench.form);
+        test::ScriptedPrompter prompter;
+        {
+            test::ActingAsUser user;
+            if (!user.Works()) QSKIP("root reads anything, and acting as another user failed");
+            QVERIFY(!LoadDocument(bench.form, prompter, In(u"sub"_s), u"doc.kor"_s));
+        }
+        QCOMPARE(prompter.told, QStringList{u"Не удалось открыть документ «%1»: %2."_s.arg(
+                                    In(u"sub/doc.kor"_s), reason)});
+        QCOMPARE(WriteDocument(bench.form), before);
+        QCOMPARE(bench.form.Caption, u"KOR1_01_DC"_s);
     }
 
     // Not a plain file: reading a device could never end or fill the memory.
