@@ -4,9 +4,12 @@
 
 #include "../support/scriptedprompter.h"
 #include "circuitbuilder.h"
+#include "russiantext.h"
+#include "scratchvolume.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +117,15 @@ private slots:
         QTest::newRow("name is a folder") << QString() << u"sub"_s << u"папка"_s;
         QTest::newRow("empty name") << QString() << QString() << u"не задано имя файла"_s;
         QTest::newRow("folder missing") << u"nowhere"_s << u"a.kor"_s << u"папка не существует"_s;
+        // A file system counts a name's bytes (255 at most), not its letters; the failure may come
+        // only when the written file takes its name.
+        const QString tooLong = u"слишком длинное имя файла"_s;
+        QTest::newRow("300 Latin letters")
+            << QString() << QString(296, u'a') + u".kor"_s << tooLong;
+        QTest::newRow("300 Cyrillic letters")
+            << QString() << QString(296, u'ж') + u".kor"_s << tooLong;
+        QTest::newRow("150 Cyrillic letters, 300 bytes")
+            << QString() << QString(146, u'ж') + u".kor"_s << tooLong;
     }
     void failedSaveKeepsWhatWasThere() {
         QFETCH(QString, folder);
@@ -135,6 +147,7 @@ private slots:
         QCOMPARE(prompter.told.size(), 1);
         QVERIFY2(prompter.told[0].contains(base + u"/"_s + name), qPrintable(prompter.told[0]));
         QVERIFY2(prompter.told[0].contains(reason), qPrintable(prompter.told[0]));
+        QVERIFY2(test::IsRussian(test::ReasonOf(prompter.told[0])), qPrintable(prompter.told[0]));
         QCOMPARE(form.Caption, u"KOR1_01_DC"_s);
         QCOMPARE(WriteDocument(form), circuit);
         QCOMPARE(test::Listing(Folder()), before);
@@ -243,6 +256,45 @@ private slots:
         QCOMPARE(test::IsCleared(form.store), cleared);
         QCOMPARE(WriteDocument(form), before);
         QCOMPARE(form.Caption, u"last.kor"_s);
+    }
+
+    // The rights are tried as an ordinary user, since root reads anything.
+    void unreadableDocumentSaysWhy_data() {
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("document without the right to read")
+            << u"sub/doc.kor"_s << u"файл не открывается (нет прав на чтение файла)"_s;
+        // Its folder hides whether the document is there at all.
+        QTest::newRow("folder that cannot be entered") << u"sub"_s << u"нет доступа к папке"_s;
+    }
+    void unreadableDocumentSaysWhy() {
+        QFETCH(QString, locked);
+        QFETCH(QString, reason);
+        QVERIFY(
+            QFile::setPermissions(Folder(), QFile::permissions(Folder()) | QFileDevice::ExeOther));
+        QVERIFY(QDir(Folder()).mkdir(u"sub"_s));
+        test::WriteFile(In(u"sub/doc.kor"_s), test::Fixture(u"resistor.kor"_s));
+        QVERIFY(
+            QFile::setPermissions(In(u"sub"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(In(locked), QFileDevice::WriteOwner));
+        auto restore = qScopeGuard([&] {
+            QFile::setPermissions(In(locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        });
+        test::EditorBench bench;
+        test::AddPart(bench, u"ED1"_s, 800, 4000);
+        const QByteArray before = WriteDocument(bench.form);
+        test::ScriptedPrompter prompter;
+        {
+            test::ActingAsUser user;
+            if (!user.Works()) QSKIP("root reads anything, and acting as another user failed");
+            QVERIFY(!LoadDocument(bench.form, prompter, In(u"sub"_s), u"doc.kor"_s));
+        }
+        QCOMPARE(prompter.told, QStringList{u"Не удалось открыть документ «%1»: %2."_s.arg(
+                                    In(u"sub/doc.kor"_s), reason)});
+        QCOMPARE(WriteDocument(bench.form), before);
+        QCOMPARE(bench.form.Caption, u"KOR1_01_DC"_s);
     }
 
     // Not a plain file: reading a device could never end or fill the memory.

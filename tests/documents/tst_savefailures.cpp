@@ -22,17 +22,19 @@ namespace test = kor::test;
 
 namespace {
 
-enum class Trouble {
-    FullDisk,
-    TooLittleRoom,
-    ReadOnlyMedium,
-    ReadOnlyFolder,
-    ReadOnlyDocument,
+// What goes wrong at once: a disk may be full and the document read-only as well.
+enum Trouble {
+    FullDisk = 1,
+    TooLittleRoom = 2,
+    ReadOnlyMedium = 4,
+    ReadOnlyFolder = 8,
+    ReadOnlyDocument = 16,
+    ClosedFolder = 32,
+    OnScratchVolume = FullDisk | TooLittleRoom | ReadOnlyMedium,
+    AboutRights = ReadOnlyFolder | ReadOnlyDocument | ClosedFolder,
 };
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Trouble)
 
 class TestSaveFailures : public QObject {
     Q_OBJECT
@@ -53,25 +55,31 @@ private slots:
     // The reason in Russian, never Qt's words; the document that was there stays whole and no
     // partial file is left behind.
     void failedSaveNamesItsReason_data() {
-        QTest::addColumn<Trouble>("trouble");
+        QTest::addColumn<int>("trouble");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         const QString full = u"на диске не хватает места"_s;
         const QString readOnly = u"носитель защищён от записи"_s;
-        QTest::newRow("full disk, new document") << Trouble::FullDisk << u"new.kor"_s << full;
-        QTest::newRow("full disk, over the document") << Trouble::FullDisk << u"old.kor"_s << full;
-        QTest::newRow("too little room left") << Trouble::TooLittleRoom << u"new.kor"_s << full;
+        QTest::newRow("full disk, new document") << int(FullDisk) << u"new.kor"_s << full;
+        QTest::newRow("full disk, over the document") << int(FullDisk) << u"old.kor"_s << full;
+        QTest::newRow("too little room left") << int(TooLittleRoom) << u"new.kor"_s << full;
         QTest::newRow("read-only medium, new document")
-            << Trouble::ReadOnlyMedium << u"new.kor"_s << readOnly;
+            << int(ReadOnlyMedium) << u"new.kor"_s << readOnly;
         QTest::newRow("read-only medium, over the document")
-            << Trouble::ReadOnlyMedium << u"old.kor"_s << readOnly;
+            << int(ReadOnlyMedium) << u"old.kor"_s << readOnly;
         QTest::newRow("read-only folder, new document")
-            << Trouble::ReadOnlyFolder << u"new.kor"_s << u"нет прав на запись в эту папку"_s;
+            << int(ReadOnlyFolder) << u"new.kor"_s << u"нет прав на запись в эту папку"_s;
         QTest::newRow("read-only document")
-            << Trouble::ReadOnlyDocument << u"old.kor"_s << u"файл защищён от записи"_s;
+            << int(ReadOnlyDocument) << u"old.kor"_s << u"файл защищён от записи"_s;
+        // Qt refuses a read-only file before it writes anything: the full disk is not why.
+        QTest::newRow("read-only document on a full disk")
+            << int(ReadOnlyDocument | FullDisk) << u"old.kor"_s << u"файл защищён от записи"_s;
+        // The folder under it cannot be seen, so whether it exists is not known either.
+        QTest::newRow("folder behind one that cannot be entered")
+            << int(ClosedFolder) << u"sub/new.kor"_s << u"нет доступа к папке"_s;
     }
     void failedSaveNamesItsReason() {
-        QFETCH(Trouble, trouble);
+        QFETCH(int, trouble);
         QFETCH(QString, name);
         QFETCH(QString, reason);
         const QString folder = m_dir->filePath(u"folder"_s);
@@ -84,39 +92,45 @@ private slots:
         QVERIFY(circuit.size() > 16 * 1024);
 
         std::optional<test::ScratchVolume> volume;
-        if (trouble == Trouble::FullDisk || trouble == Trouble::TooLittleRoom ||
-            trouble == Trouble::ReadOnlyMedium) {
+        if (trouble & OnScratchVolume) {
             volume.emplace(folder);
             if (volume->Failure()) QSKIP(qPrintable(*volume->Failure()));
         }
         const QByteArray old = test::Fixture(u"resistor.kor"_s);
         test::WriteFile(folder + u"/old.kor"_s, old);
-        if (trouble == Trouble::FullDisk) QVERIFY(volume->Fill(0));
-        if (trouble == Trouble::TooLittleRoom) QVERIFY(volume->Fill(8192));
-        if (trouble == Trouble::ReadOnlyMedium) QVERIFY(volume->MakeReadOnly());
+        if (trouble & ClosedFolder) QVERIFY(QDir(folder).mkdir(u"sub"_s));
+        if (trouble & FullDisk) QVERIFY(volume->Fill(0));
+        if (trouble & TooLittleRoom) QVERIFY(volume->Fill(8192));
+        if (trouble & ReadOnlyMedium) QVERIFY(volume->MakeReadOnly());
+        const QStringList before = test::Listing(folder);
         const auto everyoneWrites = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                     QFileDevice::WriteOther | QFileDevice::ExeOther;
         const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                               QFileDevice::ReadOther | QFileDevice::ExeOther;
-        auto restore = qScopeGuard([&] { QFile::setPermissions(folder, everyoneWrites); });
-        if (trouble == Trouble::ReadOnlyFolder) QVERIFY(QFile::setPermissions(folder, readOnly));
-        if (trouble == Trouble::ReadOnlyDocument) {
+        const auto restore = [&] { QFile::setPermissions(folder, everyoneWrites); };
+        auto restoreAtEnd = qScopeGuard(restore);
+        if (trouble & ReadOnlyFolder) QVERIFY(QFile::setPermissions(folder, readOnly));
+        if (trouble & ClosedFolder) {
+            QVERIFY(
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        if (trouble & ReadOnlyDocument) {
             QVERIFY(QFile::setPermissions(folder, everyoneWrites));
             QVERIFY(QFile::setPermissions(folder + u"/old.kor"_s,
                                           QFileDevice::ReadOwner | QFileDevice::ReadOther));
         }
-        const QStringList before = test::Listing(folder);
         test::ScriptedPrompter prompter;
         {
             std::optional<test::ActingAsUser> user;
-            if (trouble == Trouble::ReadOnlyFolder || trouble == Trouble::ReadOnlyDocument) {
+            if (trouble & AboutRights) {
                 user.emplace();
                 if (!user->Works())
                     QSKIP("root writes anywhere, and acting as another user failed");
             }
             QVERIFY(!SaveDocument(bench.form, prompter, folder, name));
         }
+        restore();  // what the save left is read with every right back
 
         const QString path = folder + u"/"_s + name;
         QCOMPARE(prompter.told,
@@ -125,6 +139,34 @@ private slots:
         QCOMPARE(WriteDocument(bench.form), circuit);
         QCOMPARE(test::Listing(folder), before);
         QCOMPARE(test::FileBytes(folder + u"/old.kor"_s), old);
+    }
+
+    // Folders of file systems that hold no files (the folder list offers them like any other):
+    // each refuses in a way of its own, and not for want of room, though none has any.
+    void systemFolderTakesNoDocuments_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("proc") << u"/proc"_s;
+        QTest::newRow("a process's folder in proc") << u"/proc/self"_s;
+        QTest::newRow("sysfs") << u"/sys"_s;
+        QTest::newRow("terminals") << u"/dev/pts"_s;
+    }
+    void systemFolderTakesNoDocuments() {
+        QFETCH(QString, folder);
+        if (!QFileInfo(folder).isDir()) QSKIP("this machine has no such folder");
+        test::EditorBench bench;
+        test::AddPart(bench, u"RR1"_s, 1600, 4800);
+        const QByteArray circuit = WriteDocument(bench.form);
+        test::ScriptedPrompter prompter;
+
+        QVERIFY(!SaveDocument(bench.form, prompter, folder, u"new.kor"_s));
+        QCOMPARE(prompter.told, QStringList{u"Не удалось записать документ «%1/new.kor»: эта папка "
+                                            u"не принимает документы."_s.arg(folder)});
+        QCOMPARE(bench.form.Caption, u"KOR1_01_DC"_s);
+        QCOMPARE(WriteDocument(bench.form), circuit);
+        // Such a folder changes by itself (processes, terminals): only names of ours count.
+        QCOMPARE(
+            QDir(folder).entryList({u"new.kor*"_s}, QDir::AllEntries | QDir::Hidden | QDir::System),
+            QStringList());
     }
 };
 
