@@ -84,13 +84,12 @@ public:
     Twips Position(const QString& what) { return Finite(Strict(what), what); }
     Twips Lead(const QString& what) { return Finite(LeadNumber(Next()), what); }
     Twips Finite(double value, const QString& what) const {
-        constexpr Twips kLargest = std::numeric_limits<Twips>::max();
-        // Half a step past the largest single still rounds to it: the shortest text of the
-        // largest single ("3.4028235E+38") lies there.
-        const double limit = kLargest + std::ldexp(1.0, std::numeric_limits<Twips>::max_exponent -
-                                                            std::numeric_limits<Twips>::digits - 1);
-        if (!(std::fabs(value) < limit)) Fail(what + u" слишком велико"_s);
-        if (std::fabs(value) > kLargest) value = std::copysign(double{kLargest}, value);
+        constexpr double kLargest = std::numeric_limits<Twips>::max();
+        // Half a step (2^103) past the largest single still rounds to it: the shortest text of
+        // the largest single ("3.4028235E+38") lies there.
+        constexpr double kLimit = kLargest + 0x1p103;
+        if (!(std::fabs(value) < kLimit)) Fail(what + u" слишком велико"_s);
+        if (std::fabs(value) > kLargest) value = std::copysign(kLargest, value);
         return static_cast<Twips>(value);
     }
     bool Truth() {

@@ -22,6 +22,13 @@ QList<QByteArray> Lines(const QByteArray& document) {
     return lines;
 }
 
+// The resistor fixture with its line `line`, counted from 1, replaced by `text`.
+QByteArray ResistorWithLine(int line, const QByteArray& text) {
+    QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
+    lines[line - 1] = text;
+    return lines.join("\r\n") + "\r\n";
+}
+
 // Read and applied; a failure to read fails the test.
 bool Load(Form1& form, const QByteArray& bytes) {
     const auto read = ReadDocument(bytes, form.Catalog);
@@ -235,9 +242,7 @@ private slots:
         QFETCH(QByteArray, read);
         QFETCH(QByteArray, written);
         kor::SetDecimalSeparator(separator.at(0));
-        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
-        lines[line - 1] = read;
-        const QByteArray saved = RoundTrip(lines.join("\r\n") + "\r\n");
+        const QByteArray saved = RoundTrip(ResistorWithLine(line, read));
         QCOMPARE(Lines(saved).value(line - 1), written);
         QCOMPARE(RoundTrip(saved), saved);
     }
@@ -586,10 +591,9 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(float, top);
         QFETCH(int, recorded);
-        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
-        lines[2 + 8 + 4 * 2 + 1] = line;  // the Top of box 3, the designation
         Form1 form;
-        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        // The Top of box 3, the designation.
+        QVERIFY(Load(test::ReadyForm(form), ResistorWithLine(2 + 8 + 4 * 2 + 2, line)));
         QCOMPARE(form.store.Box(1, kor::editor::Designation).Top, top);
         QCOMPARE(form.store.ParamTop[1][kor::editor::Designation], recorded);
     }
@@ -610,10 +614,9 @@ private slots:
     void tableHeightStopsAtTheLastLine() {
         QFETCH(QByteArray, line);
         QFETCH(int, height);
-        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
-        lines[2 + 8 + 4 * 9 + 1] = line;  // the Top of box 10, the unit of the shown parameter
         Form1 form;
-        QVERIFY(Load(test::ReadyForm(form), lines.join("\r\n") + "\r\n"));
+        // The Top of box 10, the unit of the shown parameter.
+        QVERIFY(Load(test::ReadyForm(form), ResistorWithLine(2 + 8 + 4 * 9 + 2, line)));
         QCOMPARE(form.store.TableHeight, height);
     }
 
@@ -673,9 +676,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(float, position);
         kor::SetDecimalSeparator(u',');
-        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
-        lines[line - 1] = text;
-        const QByteArray document = lines.join("\r\n") + "\r\n";
+        const QByteArray document = ResistorWithLine(line, text);
         if (!accepted) {
             const auto read = ReadDocument(document, Catalog());
             QVERIFY(!read.Document);
@@ -719,9 +720,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QByteArray, text);
         QFETCH(QString, reason);
-        QList<QByteArray> lines = Lines(test::Fixture(u"resistor.kor"_s));
-        lines[line - 1] = text;
-        const auto read = ReadDocument(lines.join("\r\n") + "\r\n", Catalog());
+        const auto read = ReadDocument(ResistorWithLine(line, text), Catalog());
         QVERIFY(!read.Document);
         QCOMPARE(read.Error.Line, line);
         QVERIFY2(read.Error.Reason.contains(reason), qPrintable(read.Error.Reason));
@@ -763,8 +762,7 @@ private slots:
         QTest::newRow("blanks and empty lines") << 1 << QByteArray("   \r\n\r\n\n \r\n") << 0;
         QTest::newRow("a lone CR") << 1 << QByteArray("\r") << 0;
         QTest::newRow("200 elements, one empty line") << 200 << QByteArray("\r\n") << 0;
-        QTest::newRow("an empty line, then a text")
-            << 1 << QByteArray("\r\nUU1\r\n") << 2 + 36 + 3;
+        QTest::newRow("an empty line, then a text") << 1 << QByteArray("\r\nUU1\r\n") << 2 + 36 + 3;
         QTest::newRow("200 elements, then a text") << 200 << QByteArray(" 201 \r\n") << end + 1;
         QTest::newRow("200 elements, an empty line, then a text")
             << 200 << QByteArray("\r\n\r\nx\r\n") << end + 1;
